@@ -1,0 +1,136 @@
+#pragma once
+// Framing of the controller link: MAVLink v1 layout with start byte 0xEB,
+// X.25 checksum seeded with a per-message extra, one sequence counter for
+// the whole program run, and a byte-wise receive parser.
+
+#include <QByteArray>
+#include <cstdint>
+#include <cstring>
+
+namespace LinkProtocol {
+
+constexpr uint8_t kStartByte = 0xEB;
+constexpr int kHeaderLength = 6;   // start, len, seq, sys, comp, msgid
+constexpr int kFrameOverhead = 8;  // header + 2 checksum bytes
+constexpr int kMaxPayload = 255;
+
+// Message ids used on the link.
+enum MsgId : uint8_t {
+    MSG_HEARTBEAT = 0,
+    MSG_SYS_STATUS = 1,
+    MSG_PARAM_REQUEST_READ = 20,
+    MSG_PARAM_VALUE = 22,
+    MSG_PARAM_SET = 23,
+    MSG_GPS_RAW_INT = 24,
+    MSG_RAW_IMU = 27,
+    MSG_SCALED_PRESSURE = 29,
+    MSG_RC_CHANNELS = 65,
+    MSG_REQUEST_DATA_STREAM = 66,
+    MSG_COMMAND_LONG = 76,
+    MSG_SCALED_IMU2 = 116,
+    MSG_LOG_REQUEST_LIST = 117,
+    MSG_LOG_ENTRY = 118,
+    MSG_LOG_REQUEST_DATA = 119,
+    MSG_LOG_DATA = 120,
+    MSG_GPS2_RAW = 124,
+    MSG_RANGEFINDER = 173,
+    MSG_NIMCELL_STATUS = 202,
+    MSG_ZELRTK_STATUS = 203,
+    MSG_FC_STAS = 206,
+    MSG_CUSTOM_211 = 211,
+    MSG_FC_SERIAL_NUMBER = 212,
+    MSG_UNVOID_RADAR = 217,
+    MSG_VISION_RADAR = 218,
+    MSG_DRONE_INFO_SET = 219,
+    MSG_DRONE_INFO_REQUEST = 220,
+    MSG_DRONE_INFO = 221,
+    MSG_IMU3_RAW = 233,
+    MSG_GPS3_RAW = 234,
+    MSG_RTK_GPS_RAW = 235,
+    MSG_FC_SENSOR_STATUS = 236,
+    MSG_STATUSTEXT = 253,
+};
+
+// Payload lengths of the messages this system builds or that the simulated
+// controller sends (published layouts, and the link's own ones).
+int payloadLength(uint8_t msgId);
+
+// CRC-16/MCRF4XX (X.25) accumulation.
+uint16_t crcAccumulate(uint8_t b, uint16_t crc);
+uint16_t crc16(const uint8_t* data, int length, uint16_t crc = 0xFFFF);
+uint8_t crcExtra(uint8_t msgId);
+
+// One accepted frame. The payload area beyond `length` is always zero, so a
+// decoder reading past a short payload reads zeros, never an earlier frame.
+struct LinkFrame {
+    uint8_t length = 0;
+    uint8_t sequence = 0;
+    uint8_t systemId = 0;
+    uint8_t componentId = 0;
+    uint8_t msgId = 0;
+    uint8_t payload[kMaxPayload + 2] = {};
+    uint16_t checksum = 0;
+
+    // Little-endian field readers at payload offsets.
+    uint8_t u8(int ofs) const { return payload[ofs]; }
+    int8_t i8(int ofs) const { return static_cast<int8_t>(payload[ofs]); }
+    uint16_t u16(int ofs) const { return uint16_t(payload[ofs] | (payload[ofs + 1] << 8)); }
+    int16_t i16(int ofs) const { return static_cast<int16_t>(u16(ofs)); }
+    uint32_t u32(int ofs) const
+    {
+        return uint32_t(payload[ofs]) | (uint32_t(payload[ofs + 1]) << 8) |
+               (uint32_t(payload[ofs + 2]) << 16) | (uint32_t(payload[ofs + 3]) << 24);
+    }
+    float f32(int ofs) const
+    {
+        uint32_t v = u32(ofs);
+        float f;
+        std::memcpy(&f, &v, 4);
+        return f;
+    }
+    QByteArray bytes(int ofs, int n) const
+    {
+        return QByteArray(reinterpret_cast<const char*>(payload + ofs), n);
+    }
+    QByteArray payloadBytes() const { return bytes(0, length); }
+};
+
+// The one transmit sequence counter of the program run: returns the current
+// value and increments it atomically (255 wraps to 0).
+uint8_t nextSequence();
+// Test hook: the value the next frame will carry.
+uint8_t peekSequence();
+void resetSequenceForTests(uint8_t value = 0);
+
+// Builds a plain (unscrambled) frame with an explicit sequence number.
+QByteArray buildFrame(uint8_t msgId, uint8_t sysId, uint8_t compId, uint8_t seq,
+                      const QByteArray& payload);
+// Builds a plain frame carrying the next value of the program's counter.
+QByteArray buildFrame(uint8_t msgId, uint8_t sysId, uint8_t compId, const QByteArray& payload);
+
+// Little-endian payload writers.
+void putU16(QByteArray& p, int ofs, uint16_t v);
+void putU32(QByteArray& p, int ofs, uint32_t v);
+void putF32(QByteArray& p, int ofs, float v);
+void putI16(QByteArray& p, int ofs, int16_t v);
+
+// Byte-wise receive parser over plain (unscrambled) bytes.
+class FrameParser {
+public:
+    // Feeds one byte; returns true when it completed an accepted frame,
+    // which is then available through frame() until the next feed.
+    bool feed(uint8_t b);
+    const LinkFrame& frame() const { return m_frame; }
+    void reset();
+
+private:
+    enum State { Idle, GotStart, GotLength, GotSeq, GotSys, GotComp, GotMsgId, GotPayload, GotCrc1 };
+    void restartOn(uint8_t b);
+
+    State m_state = Idle;
+    LinkFrame m_frame;
+    uint16_t m_crc = 0xFFFF;
+    int m_index = 0;
+};
+
+} // namespace LinkProtocol

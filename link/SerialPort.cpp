@@ -1,0 +1,160 @@
+#include "SerialPort.h"
+
+#include "FcSettings.h"
+
+#include <QElapsedTimer>
+#include <QSerialPortInfo>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
+
+namespace {
+constexpr int kWriteBoundMs = 2000;
+
+bool isPseudoTerminal(const QString& name)
+{
+    return name.startsWith(QLatin1String("/dev/pts/"));
+}
+} // namespace
+
+QList<SerialPortEntry> SerialEnumerator::getPorts()
+{
+    QList<SerialPortEntry> ports;
+    const QString explicitPort = FcSettings::explicitPort();
+    if (!explicitPort.isEmpty()) {
+        ports.append({explicitPort, QStringLiteral("USB serial port (%1)").arg(explicitPort)});
+        return ports;
+    }
+    const auto infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : infos) {
+        QString friendly = info.description();
+        if (friendly.isEmpty())
+            friendly = info.manufacturer();
+        friendly = friendly.isEmpty() ? info.portName()
+                                      : QStringLiteral("%1 (%2)").arg(friendly, info.portName());
+        ports.append({info.portName(), friendly});
+    }
+    return ports;
+}
+
+SerialPort::SerialPort(const QString& name, QObject* parent) : QObject(parent)
+{
+    m_port.setPortName(name);
+    m_port.setReadBufferSize(0);
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::readyRead);
+}
+
+SerialPort::~SerialPort() { close(); }
+
+QString SerialPort::portName() const { return m_port.portName(); }
+
+bool SerialPort::open(QIODevice::OpenMode mode)
+{
+    if (m_port.isOpen())
+        return true;
+    if (!m_port.open(mode))
+        return false;
+    m_port.setBaudRate(m_baud);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    return true;
+}
+
+void SerialPort::close()
+{
+    if (!m_port.isOpen())
+        return;
+    flush();
+    m_port.close();
+}
+
+bool SerialPort::isOpen() const { return m_port.isOpen(); }
+
+bool SerialPort::setBaudRate(int baud)
+{
+    m_baud = baud;
+    if (!m_port.isOpen())
+        return true;
+    // Whatever was written at the old rate must leave first.
+    flush();
+    return m_port.setBaudRate(baud);
+}
+
+int SerialPort::baudRate() const { return m_baud; }
+
+qint64 SerialPort::write(const QByteArray& data)
+{
+    if (!m_port.isOpen())
+        return -1;
+    const qint64 n = m_port.write(data);
+    if (n < 0)
+        return n;
+    flush();
+    return n;
+}
+
+bool SerialPort::flush(int timeoutMs)
+{
+    if (!m_port.isOpen())
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (m_port.bytesToWrite() > 0) {
+        if (!m_port.flush()) {
+            if (timer.elapsed() >= timeoutMs)
+                return false;
+            QThread::usleep(500);
+        }
+    }
+#ifdef Q_OS_UNIX
+    // On a real adapter, wait until the kernel has sent its buffer too. A
+    // pseudo-terminal would wait for the peer instead, so it is skipped.
+    if (!isPseudoTerminal(m_port.portName()) && m_port.handle() >= 0)
+        ::tcdrain(m_port.handle());
+#endif
+    return true;
+}
+
+qint64 SerialPort::bytesAvailable() const { return m_port.bytesAvailable(); }
+
+QByteArray SerialPort::readAll() { return m_port.readAll(); }
+
+QByteArray SerialPort::read(qint64 maxSize) { return m_port.read(maxSize); }
+
+QByteArray SerialPort::readExactly(int n, int timeoutMs)
+{
+    QByteArray out;
+    if (!m_port.isOpen() || n <= 0)
+        return out;
+    QElapsedTimer timer;
+    timer.start();
+    while (out.size() < n) {
+        out += m_port.read(n - out.size());
+        if (out.size() >= n)
+            break;
+        const qint64 left = timeoutMs - timer.elapsed();
+        if (left <= 0)
+            break;
+        m_port.waitForReadyRead(int(qMin<qint64>(left, 50)));
+    }
+    return out;
+}
+
+void SerialPort::drainInput(int timeoutMs)
+{
+    if (!m_port.isOpen())
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    m_port.readAll();
+    while (timer.elapsed() < timeoutMs) {
+        const qint64 left = timeoutMs - timer.elapsed();
+        if (!m_port.waitForReadyRead(int(qMin<qint64>(left, 20))))
+            break; // quiet line
+        m_port.readAll();
+    }
+}

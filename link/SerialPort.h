@@ -1,0 +1,60 @@
+#pragma once
+// Thin adapter over QSerialPort with the operations the link uses:
+// enumeration with port and friendly names, 8N1 without flow control,
+// event-driven reads, and writes that reach the wire before returning.
+
+#include <QList>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+struct SerialPortEntry {
+    QString portName;
+    QString friendName;
+};
+
+class SerialEnumerator {
+public:
+    // The explicit port (FcSettings::explicitPort) when one is set, named
+    // as a USB adapter; otherwise the system's serial ports.
+    static QList<SerialPortEntry> getPorts();
+};
+
+class SerialPort : public QObject {
+    Q_OBJECT
+public:
+    explicit SerialPort(const QString& name, QObject* parent = nullptr);
+    ~SerialPort() override;
+
+    QString portName() const;
+    bool open(QIODevice::OpenMode mode = QIODevice::ReadWrite); // 8N1, no flow control
+    void close();
+    bool isOpen() const;
+    bool setBaudRate(int baud); // applied at once to an open port
+    int baudRate() const;
+
+    // Writes the bytes and pushes them to the device before returning
+    // (bounded wait). Returns the number of bytes written, or -1.
+    qint64 write(const QByteArray& data);
+    // Pushes out anything still queued (bounded wait); true when empty.
+    bool flush(int timeoutMs = 1000);
+
+    qint64 bytesAvailable() const;
+    QByteArray readAll();
+    QByteArray read(qint64 maxSize);
+    // Blocking read for callers that run a synchronous protocol in their own
+    // thread: waits up to timeoutMs (monotonic) for exactly n bytes; returns
+    // what it got (possibly fewer on time-out).
+    QByteArray readExactly(int n, int timeoutMs);
+    // Discards pending input for at most timeoutMs.
+    void drainInput(int timeoutMs);
+
+    QSerialPort* device() { return &m_port; }
+
+signals:
+    void readyRead();
+
+private:
+    QSerialPort m_port;
+    int m_baud = 57600;
+};

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Sets up and builds the tool, starts the simulated flight controller on a
+# pseudo-terminal and opens the tool connected to it.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/tools/setup-deps.sh" --demo
+build="${BUILD_DIR:-$root/build}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fcsim fcconfig
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No display found: starting a virtual one (Xvfb :77)."
+  Xvfb :77 -screen 0 1280x800x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=:77
+  sleep 1
+fi
+
+simout="$(mktemp)"
+"$build/sim/fcsim" >"$simout" 2>&1 &
+sim_pid=$!
+cleanup() {
+  kill "$sim_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -f "$simout"
+}
+trap cleanup EXIT
+
+port=""
+for _ in $(seq 1 50); do
+  port="$(sed -n 's/^PORT //p' "$simout" | head -n 1)"
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "The simulated controller did not start:"; cat "$simout"; exit 1
+fi
+echo "Simulated flight controller on $port"
+"$build/shell/fcconfig" --port "$port" "$@"
