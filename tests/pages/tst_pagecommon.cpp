@@ -1,0 +1,406 @@
+// The shared page mechanisms: validated numeric entry, radio-code group,
+// picture-button group, tab row and code-to-text tables.
+
+#include "CodeTextTable.h"
+#include "NumericEntry.h"
+#include "PageStyle.h"
+#include "PictureButtonGroup.h"
+#include "RadioCodeGroup.h"
+#include "TabRow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSlider>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <cmath>
+
+using Parse = NumericEntry::Parse;
+using Range = NumericEntry::Range;
+Q_DECLARE_METATYPE(NumericEntry::Parse)
+
+namespace {
+QColor textColor(const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Text); }
+QColor windowTextColor(const QWidget* w)
+{
+    return w->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+// A window with one edit and a neighbour to take the focus.
+struct EditWindow {
+    QWidget window;
+    QLineEdit* edit;
+    QLineEdit* other;
+    EditWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        edit = new QLineEdit;
+        other = new QLineEdit;
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+    }
+};
+} // namespace
+
+class TestPageCommon : public QObject {
+    Q_OBJECT
+private slots:
+    void entryParse_data();
+    void entryParse();
+    void entryErrorColourAndKeepsText();
+    void entryReturnThenFocusOutSendsOnce();
+    void entryUnchangedDisplayedTextSendsNothing();
+    void entryEmptyNeverDisplayedIsRed();
+    void radioCodeGroup();
+    void pictureButtonGroup();
+    void tabRow();
+    void codeTextTable();
+    void styleSheetsParse();
+};
+
+void TestPageCommon::entryParse_data()
+{
+    QTest::addColumn<Parse>("parse");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("lowOpen");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+
+    const Parse F = Parse::Float, I = Parse::Integer, T = Parse::TruncatedFloat;
+    // Float, closed range.
+    QTest::newRow("closed low end") << F << -200.0 << 200.0 << false << "-200" << true << -200.0;
+    QTest::newRow("closed high end") << F << -200.0 << 200.0 << false << "200" << true << 200.0;
+    QTest::newRow("above high") << F << -200.0 << 200.0 << false << "200.5" << false << 0.0;
+    QTest::newRow("below low") << F << -200.0 << 200.0 << false << "-200.1" << false << 0.0;
+    QTest::newRow("zero") << F << -200.0 << 200.0 << false << "0" << true << 0.0;
+    QTest::newRow("empty") << F << -200.0 << 200.0 << false << "" << false << 0.0;
+    QTest::newRow("letters") << F << -200.0 << 200.0 << false << "abc" << false << 0.0;
+    QTest::newRow("nan") << F << -200.0 << 200.0 << false << "nan" << false << 0.0;
+    QTest::newRow("inf") << F << -1e30 << 1e30 << false << "inf" << false << 0.0;
+    QTest::newRow("-inf") << F << -1e30 << 1e30 << false << "-inf" << false << 0.0;
+    QTest::newRow("exponent") << F << -200.0 << 200.0 << false << "1e2" << true << 100.0;
+    QTest::newRow("float overflow") << F << -1e30 << 1e30 << false << "1e40" << false << 0.0;
+    // Float, open lower end.
+    QTest::newRow("open low refuses 0") << F << 0.0 << 10.0 << true << "0" << false << 0.0;
+    QTest::newRow("open low takes 0.01") << F << 0.0 << 10.0 << true << "0.01" << true << double(0.01f);
+    QTest::newRow("open low closed high") << F << 0.0 << 10.0 << true << "10" << true << 10.0;
+    QTest::newRow("just above high") << F << 0.0 << 10.0 << true << "10.01" << false << 0.0;
+    // Integer: anything that is not a decimal integer counts as 0.
+    QTest::newRow("int in range") << I << 1.0 << 10.0 << false << "10" << true << 10.0;
+    QTest::newRow("int decimal point") << I << 1.0 << 10.0 << false << "2.5" << false << 0.0;
+    QTest::newRow("int exponent") << I << 1.0 << 200.0 << false << "1e2" << false << 0.0;
+    QTest::newRow("int overflow") << I << -1e12 << 1e12 << false << "99999999999" << false << 0.0;
+    QTest::newRow("int letters count as 0") << I << 0.0 << 10.0 << false << "abc" << true << 0.0;
+    // Truncated float.
+    QTest::newRow("trunc 150.7") << T << 1.0 << 200.0 << false << "150.7" << true << 150.0;
+    QTest::newRow("trunc 0.9") << T << 1.0 << 200.0 << false << "0.9" << false << 0.0;
+    QTest::newRow("trunc 200.9") << T << 1.0 << 200.0 << false << "200.9" << true << 200.0;
+    QTest::newRow("trunc 1e2") << T << 1.0 << 200.0 << false << "1e2" << true << 100.0;
+    QTest::newRow("trunc negative") << T << -10.0 << 10.0 << false << "-3.9" << true << -3.0;
+    QTest::newRow("trunc beyond int") << T << -1e12 << 1e12 << false << "3e10" << false << 0.0;
+    QTest::newRow("trunc nan") << T << -1.0 << 1.0 << false << "nan" << true << 0.0;
+}
+
+void TestPageCommon::entryParse()
+{
+    QFETCH(Parse, parse);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, lowOpen);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+    QLineEdit edit;
+    NumericEntry entry(&edit, parse, Range{low, high, lowOpen, false});
+    edit.setText(text);
+    const auto v = entry.take();
+    QCOMPARE(v.has_value(), accepted);
+    if (accepted)
+        QCOMPARE(*v, value);
+    QCOMPARE(textColor(&edit), accepted ? QApplication::palette().color(QPalette::Active, QPalette::Text)
+                                        : PageStyle::errorColor());
+}
+
+void TestPageCommon::entryErrorColourAndKeepsText()
+{
+    QLineEdit edit;
+    NumericEntry entry(&edit, Parse::Float, Range::closed(10, 30));
+    entry.displayNumber(25.0, 2);
+    QCOMPARE(textColor(&edit), PageStyle::valueColor());
+    edit.setText("31");
+    QVERIFY(!entry.take());
+    QCOMPARE(edit.text(), QString("31"));
+    QCOMPARE(textColor(&edit), PageStyle::errorColor());
+    // A valid entry after a red one is sent but stays red until the next display.
+    edit.setText("20");
+    QCOMPARE(entry.take().value_or(-1), 20.0);
+    QCOMPARE(textColor(&edit), PageStyle::errorColor());
+    entry.displayNumber(20.0, 2);
+    QCOMPARE(textColor(&edit), PageStyle::valueColor());
+}
+
+void TestPageCommon::entryReturnThenFocusOutSendsOnce()
+{
+    EditWindow w;
+    NumericEntry entry(w.edit, Parse::Float, Range::closed(0, 100));
+    int sends = 0;
+    QObject::connect(w.edit, &QLineEdit::editingFinished, [&] {
+        if (entry.take())
+            ++sends;
+    });
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    QTest::keyClicks(w.edit, "42");
+    QTest::keyClick(w.edit, Qt::Key_Return);
+    QVERIFY(!w.edit->hasFocus()); // the entry gives up the focus
+    // Coming back and leaving without a change sends nothing more.
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    w.other->setFocus();
+    QTRY_VERIFY(w.other->hasFocus());
+    QCOMPARE(sends, 1);
+}
+
+void TestPageCommon::entryUnchangedDisplayedTextSendsNothing()
+{
+    // THR_DZ 55 is shown as "5"; a click in and out must not write 50 back.
+    EditWindow w;
+    NumericEntry entry(w.edit, Parse::Integer, Range::closed(1, 10));
+    QSignalSpy finished(w.edit, &QLineEdit::editingFinished);
+    int sends = 0;
+    QObject::connect(w.edit, &QLineEdit::editingFinished, [&] {
+        if (entry.take())
+            ++sends;
+    });
+    entry.displayInteger(55 / 10);
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    w.other->setFocus();
+    QTRY_VERIFY(w.other->hasFocus());
+    QVERIFY(finished.count() >= 1);
+    QCOMPARE(sends, 0);
+    QCOMPARE(textColor(w.edit), PageStyle::valueColor());
+    // A changed text is validated as usual.
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    w.edit->selectAll();
+    QTest::keyClicks(w.edit, "7");
+    QTest::keyClick(w.edit, Qt::Key_Tab);
+    QCOMPARE(sends, 1);
+}
+
+void TestPageCommon::entryEmptyNeverDisplayedIsRed()
+{
+    QLineEdit edit;
+    NumericEntry entry(&edit, Parse::Float, Range::closed(-200, 200));
+    QVERIFY(!entry.take());
+    QCOMPARE(textColor(&edit), PageStyle::errorColor());
+}
+
+void TestPageCommon::radioCodeGroup()
+{
+    QWidget box;
+    auto* a = new QRadioButton("a", &box);
+    auto* b = new QRadioButton("b", &box);
+    auto* c = new QRadioButton("c", &box);
+    RadioCodeGroup group;
+    group.add(a, 1);
+    group.add(b, 3);
+    group.add(c, 4);
+    QSignalSpy spy(&group, &RadioCodeGroup::codeClicked);
+
+    QVERIFY(group.display(4));
+    QVERIFY(c->isChecked());
+    QCOMPARE(spy.count(), 0); // a display never sends
+    QVERIFY(!group.display(2));
+    QVERIFY(c->isChecked()); // unknown code changes nothing
+    c->click();              // a click sends also on the checked button
+    b->click();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), 4);
+    QCOMPARE(spy.at(1).at(0).toInt(), 3);
+    QCOMPARE(group.checkedCode(), 3);
+
+    // A fallback button takes every code outside the table.
+    RadioCodeGroup onOff;
+    QWidget box2;
+    auto* on = new QRadioButton("on", &box2);
+    auto* off = new QRadioButton("off", &box2);
+    onOff.add(on, 1);
+    onOff.add(off, 0);
+    onOff.setFallback(on);
+    onOff.display(0);
+    QVERIFY(off->isChecked());
+    onOff.display(7);
+    QVERIFY(on->isChecked());
+}
+
+void TestPageCommon::pictureButtonGroup()
+{
+    QWidget parent;
+    auto* up = new QPushButton("x", &parent);
+    auto* down = new QPushButton(&parent);
+    PictureButtonGroup group;
+    group.add(up, "imu_up");
+    group.add(down, "imu_down");
+    QSignalSpy spy(&group, &PictureButtonGroup::pressed);
+    QVERIFY(up->text().isEmpty());
+    QCOMPARE(up->styleSheet(), QString("QPushButton{border-image: url(:/images/imu_up.png);}"));
+
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(up, &enter);
+    QCOMPARE(up->styleSheet(), QString("QPushButton{border-image: url(:/images/imu_up_enter.png);}"));
+    QApplication::sendEvent(up, &leave);
+    QCOMPARE(up->styleSheet(), QString("QPushButton{border-image: url(:/images/imu_up.png);}"));
+
+    QTest::mousePress(down, Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(down->styleSheet(), PictureButtonGroup::clickedSheet("imu_down"));
+    // The selected button keeps its picture under the mouse.
+    QApplication::sendEvent(down, &enter);
+    QApplication::sendEvent(down, &leave);
+    QCOMPARE(down->styleSheet(), PictureButtonGroup::clickedSheet("imu_down"));
+    // A press on the selected button reports it again.
+    QTest::mousePress(down, Qt::LeftButton);
+    QCOMPARE(spy.count(), 2);
+
+    // A display selects without reporting; out of range clears the group.
+    group.select(0);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(up->styleSheet(), PictureButtonGroup::clickedSheet("imu_up"));
+    QCOMPARE(down->styleSheet(), PictureButtonGroup::normalSheet("imu_down"));
+    group.select(-1);
+    QCOMPARE(group.selected(), -1);
+    QCOMPARE(up->styleSheet(), PictureButtonGroup::normalSheet("imu_up"));
+}
+
+void TestPageCommon::tabRow()
+{
+    QWidget w;
+    auto* stack = new QStackedWidget(&w);
+    stack->addWidget(new QWidget);
+    stack->addWidget(new QWidget);
+    auto* l0 = new QLabel("a", &w);
+    auto* l1 = new QLabel("b", &w);
+    auto* u0 = new QFrame(&w);
+    auto* u1 = new QFrame(&w);
+    TabRow tabs(stack);
+    tabs.add(l0, u0, 0);
+    tabs.add(l1, u1, 1);
+    tabs.select(0);
+    QCOMPARE(windowTextColor(l0), PageStyle::accentColor());
+    QCOMPARE(u0->styleSheet(), QString("background-color:rgb(55, 146, 200);"));
+    QCOMPARE(windowTextColor(l1), PageStyle::captionColor());
+    QCOMPARE(u1->styleSheet(), QString("background-color:rgb(122,122,122)"));
+
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(l1, &enter);
+    QCOMPARE(windowTextColor(l1), QColor(0, 0, 255));
+    QCOMPARE(u1->styleSheet(), QString("background-color:rgb(122,122,122)"));
+    QApplication::sendEvent(l1, &leave);
+    QCOMPARE(windowTextColor(l1), PageStyle::captionColor());
+    // The selected tab ignores hover and press.
+    QApplication::sendEvent(l0, &enter);
+    QCOMPARE(windowTextColor(l0), PageStyle::accentColor());
+
+    QApplication::sendEvent(l1, &enter);
+    QTest::mousePress(l1, Qt::LeftButton);
+    QCOMPARE(stack->currentIndex(), 1);
+    QCOMPARE(windowTextColor(l1), PageStyle::accentColor());
+    QCOMPARE(windowTextColor(l0), PageStyle::captionColor());
+    QCOMPARE(u0->styleSheet(), QString("background-color:rgb(122,122,122)"));
+    tabs.select(1); // selecting the shown page again gives the same picture
+    QCOMPARE(tabs.selected(), 1);
+    QCOMPARE(stack->currentIndex(), 1);
+}
+
+void TestPageCommon::codeTextTable()
+{
+    const CodeTextTable table("Ctx", {{0, "off", StatusTone::Fault}, {1, "on", StatusTone::Normal}});
+    QLabel label("start");
+    const QColor before = windowTextColor(&label);
+    QVERIFY(!table.applyTo(&label, 9));
+    QCOMPARE(label.text(), QString("start"));
+    QCOMPARE(windowTextColor(&label), before);
+    QVERIFY(table.applyTo(&label, 0));
+    QCOMPARE(label.text(), QString("off"));
+    QCOMPARE(windowTextColor(&label), PageStyle::errorColor());
+    QVERIFY(label.styleSheet().isEmpty()); // colour by palette, not style sheet
+    QVERIFY(table.applyTo(&label, 1));
+    QCOMPARE(windowTextColor(&label), PageStyle::valueColor());
+
+    const CodeTextTable withOther(nullptr, {{2, "2D"}}, "No Fix");
+    QCOMPARE(withOther.text(2), QString("2D"));
+    QCOMPARE(withOther.text(77), QString("No Fix"));
+}
+
+namespace {
+QStringList g_styleWarnings;
+void collectStyleWarnings(QtMsgType, const QMessageLogContext&, const QString& msg)
+{
+    if (msg.contains("stylesheet", Qt::CaseInsensitive) || msg.contains("QCss"))
+        g_styleWarnings << msg;
+}
+} // namespace
+
+void TestPageCommon::styleSheetsParse()
+{
+    // Qt reports an unparsable sheet (such as rgb() with four values) once
+    // per polish; every family must pass its parser.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto add = [&](QWidget* w, const QString& sheet) {
+        w->setStyleSheet(sheet);
+        layout->addWidget(w);
+    };
+    add(new QLabel("v"), PageStyle::valueLabel());
+    add(new QLabel("c"), PageStyle::captionLabel());
+    add(new QLabel("n"), PageStyle::noteLabel());
+    add(new QFrame, PageStyle::separator());
+    add(new QSlider(Qt::Horizontal), PageStyle::slider());
+    add(new QPushButton("g"), PageStyle::greyButton(20));
+    add(new QPushButton("o"), PageStyle::outlineButton());
+    add(new QRadioButton("b"), PageStyle::blueRadio());
+    add(new QRadioButton("r"), PageStyle::redRadio());
+    add(new QComboBox, PageStyle::comboBox());
+    add(new QLineEdit, PageStyle::lineEdit());
+    add(new QGroupBox, PageStyle::groupBox(10));
+    add(new QGroupBox("t"), PageStyle::overviewGroupBox());
+    add(new QPushButton, PageStyle::pictureButton(":/images/X4Plus.png"));
+    add(new QFrame, PageStyle::tabLineIdle());
+    add(new QFrame, PageStyle::tabLineSelected());
+    add(new QLabel("a"), PageStyle::failsafeBadgeActive());
+    add(new QLabel("i"), PageStyle::failsafeBadgeInactive());
+    g_styleWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectStyleWarnings);
+    window.show();
+    window.grab();
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join('\n')));
+    // The check itself works: a four-value rgb() is refused.
+    QLabel bad("x");
+    bad.setStyleSheet("background: rgb(255, 0, 0 ,200);");
+    qInstallMessageHandler(collectStyleWarnings);
+    bad.show();
+    bad.grab();
+    qInstallMessageHandler(previous);
+    QVERIFY(!g_styleWarnings.isEmpty());
+}
+
+QTEST_MAIN(TestPageCommon)
+#include "tst_pagecommon.moc"
