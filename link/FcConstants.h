@@ -4,6 +4,7 @@
 // simulated controller uses the same values.
 
 #include <QByteArray>
+#include <array>
 #include <cstdint>
 
 namespace FcConstants {
@@ -18,5 +19,158 @@ constexpr uint8_t kDefaultLogConstant = 0x5A;
 constexpr int kLinkBaud = 57600;
 constexpr int kLogBaud = 500000;
 constexpr int kBootloaderBaud = 460800;
+
+} // namespace FcConstants
+
+// ---------------------------------------------------------------------------
+// Firmware upgrade: bootloader entry frames, decryption key defaults and the
+// bounds of the bootloader exchange.
+// ---------------------------------------------------------------------------
+
+#include "LinkProtocol.h"
+#include "LinkScrambler.h"
+
+namespace FcConstants {
+
+// Largest flash area a bootloader of this controller class may report; a
+// larger value is taken for a fault of the bootloader (the biggest parts of
+// the family have 2 MiB).
+constexpr uint32_t kBootloaderMaxFlashSize = 16u * 1024u * 1024u;
+// Longest time spent discarding stale input before a sync attempt.
+constexpr int kBootloaderDrainBoundMs = 250;
+
+// Group of preparatory frames a firmware type uses: 0..7 for frames A..H,
+// -1 for none (type 3 and values outside 0..10).
+inline int bootloaderEntryGroup(int fctype)
+{
+    switch (fctype) {
+    case 0: return 0;          // A
+    case 1: case 4: return 1;  // B
+    case 2: return 2;          // C
+    case 5: return 3;          // D
+    case 6: return 4;          // E
+    case 7: return 5;          // F
+    case 8: case 10: return 6; // G
+    case 9: return 7;          // H
+    default: return -1;
+    }
+}
+
+// The 41-byte preparatory frame of a firmware type, exactly as it goes on the
+// wire (written raw, not through the frame writer): a COMMAND_LONG
+// PREFLIGHT_REBOOT_SHUTDOWN (246) to system 1, component 1, with param1 = 3
+// (reboot into the bootloader) and param2 = the frame group, from system 1,
+// component 1, sequence 0, scrambled with the built-in link key. Empty for
+// types without a frame.
+inline QByteArray bootloaderEntryFrame(int fctype)
+{
+    static const std::array<QByteArray, 8> frames = [] {
+        std::array<QByteArray, 8> f;
+        const LinkScrambler scrambler(defaultLinkKey());
+        for (int g = 0; g < 8; ++g) {
+            QByteArray payload(33, '\0');
+            LinkProtocol::putF32(payload, 0, 3.0f);     // param1
+            LinkProtocol::putF32(payload, 4, float(g)); // param2
+            LinkProtocol::putU16(payload, 28, 246);     // command
+            payload[30] = 1; // target system
+            payload[31] = 1; // target component
+            payload[32] = 0; // confirmation
+            QByteArray frame = LinkProtocol::buildFrame(LinkProtocol::MSG_COMMAND_LONG, 1, 1,
+                                                        uint8_t(0), payload);
+            scrambler.encrypt(frame);
+            f[size_t(g)] = frame;
+        }
+        return f;
+    }();
+    const int g = bootloaderEntryGroup(fctype);
+    return g < 0 ? QByteArray() : frames[size_t(g)];
+}
+
+// Default firmware decryption keys (settings "firmware/keyType1" for type 1
+// and "firmware/keyOther" for every other type). Each is put together byte by
+// byte when it is needed; callers wipe the copy after use.
+inline uint8_t defaultFirmwareKeyByte(bool type1, int i)
+{
+    if (type1) {
+        switch (i) {
+        case 0: return 0xB4;
+        case 1: return 0xCE;
+        case 2: return 0xCF;
+        case 3: return 0xE7;
+        case 4: return 0xB4;
+        case 5: return 0x03;
+        case 6: return 0x91;
+        case 7: return 0x9C;
+        case 8: return 0x6B;
+        case 9: return 0x54;
+        case 10: return 0x7D;
+        case 11: return 0xB2;
+        case 12: return 0xF1;
+        case 13: return 0x2C;
+        case 14: return 0x28;
+        case 15: return 0xE7;
+        case 16: return 0x3E;
+        case 17: return 0x45;
+        case 18: return 0xA5;
+        case 19: return 0x35;
+        case 20: return 0xF3;
+        case 21: return 0x6B;
+        case 22: return 0xEE;
+        case 23: return 0x3B;
+        case 24: return 0x18;
+        case 25: return 0x6B;
+        case 26: return 0xD9;
+        case 27: return 0x74;
+        case 28: return 0x2F;
+        case 29: return 0xB9;
+        case 30: return 0xD2;
+        case 31: return 0xF3;
+        default: return 0;
+        }
+    }
+    switch (i) {
+    case 0: return 0x49;
+    case 1: return 0x54;
+    case 2: return 0x4B;
+    case 3: return 0x87;
+    case 4: return 0xC6;
+    case 5: return 0xCC;
+    case 6: return 0x58;
+    case 7: return 0x8D;
+    case 8: return 0xB9;
+    case 9: return 0xDE;
+    case 10: return 0x02;
+    case 11: return 0x59;
+    case 12: return 0xF1;
+    case 13: return 0x6B;
+    case 14: return 0x2D;
+    case 15: return 0x00;
+    case 16: return 0xCD;
+    case 17: return 0x34;
+    case 18: return 0xDD;
+    case 19: return 0xEC;
+    case 20: return 0xF8;
+    case 21: return 0x98;
+    case 22: return 0x58;
+    case 23: return 0x06;
+    case 24: return 0xF7;
+    case 25: return 0xFD;
+    case 26: return 0x06;
+    case 27: return 0xEF;
+    case 28: return 0x77;
+    case 29: return 0x29;
+    case 30: return 0x8D;
+    case 31: return 0xD9;
+    default: return 0;
+    }
+}
+
+inline QByteArray defaultFirmwareKey(int fctype)
+{
+    QByteArray key(32, '\0');
+    for (int i = 0; i < 32; ++i)
+        key[i] = char(defaultFirmwareKeyByte(fctype == 1, i));
+    return key;
+}
 
 } // namespace FcConstants

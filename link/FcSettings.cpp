@@ -65,3 +65,52 @@ void setExplicitPort(const QString& port)
 }
 
 } // namespace FcSettings
+
+// ---------------------------------------------------------------------------
+// Firmware upgrade settings.
+// ---------------------------------------------------------------------------
+#include <QtDebug>
+#include <cctype>
+
+namespace FcSettings {
+
+namespace {
+QString firmwareKeyName(int fctype)
+{
+    return fctype == 1 ? QStringLiteral("firmware/keyType1") : QStringLiteral("firmware/keyOther");
+}
+} // namespace
+
+QByteArray firmwareKey(int fctype)
+{
+    const QString name = firmwareKeyName(fctype);
+    const QByteArray hex = settings().value(name).toByteArray().trimmed();
+    if (hex.isEmpty())
+        return FcConstants::defaultFirmwareKey(fctype);
+    bool wellFormed = hex.size() == 64;
+    for (char c : hex)
+        wellFormed = wellFormed && std::isxdigit(static_cast<unsigned char>(c));
+    if (!wellFormed) {
+        qWarning() << "setting" << name << "is not 64 hexadecimal digits; using the built-in key";
+        return FcConstants::defaultFirmwareKey(fctype);
+    }
+    return QByteArray::fromHex(hex);
+}
+
+void setFirmwareKey(int fctype, const QByteArray& key)
+{
+    QSettings s = settings();
+    if (key.isEmpty())
+        s.remove(firmwareKeyName(fctype));
+    else
+        s.setValue(firmwareKeyName(fctype), QString::fromLatin1(key.toHex()));
+    s.sync();
+}
+
+QString softwareServer()
+{
+    const QString url = settings().value(QStringLiteral("server/software")).toString().trimmed();
+    return url.isEmpty() ? QStringLiteral("http://127.0.0.1:8090") : url;
+}
+
+} // namespace FcSettings

@@ -26,4 +26,24 @@ uint8_t logConstant();
 QString explicitPort();
 void setExplicitPort(const QString& port);
 
+// Base address of the software server (the program's version file and the
+// self-update), setting "server/software"; default http://127.0.0.1:8090.
+QString softwareServer();
+
+} // namespace FcSettings
+
+// ---------------------------------------------------------------------------
+// Firmware upgrade settings.
+// ---------------------------------------------------------------------------
+namespace FcSettings {
+
+// The 32-byte firmware decryption key of a firmware type: setting
+// "firmware/keyType1" for type 1 and "firmware/keyOther" for every other
+// type, each 64 hexadecimal digits; the built-in key when the setting is
+// absent or malformed. Never logged.
+QByteArray firmwareKey(int fctype);
+// Stores the key of that type's group (32 bytes); an empty key removes the
+// setting so the built-in key applies again.
+void setFirmwareKey(int fctype, const QByteArray& key);
+
 } // namespace FcSettings

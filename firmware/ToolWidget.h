@@ -1,0 +1,55 @@
+#pragma once
+// Tools page: firmware version and upgrade, flight logs, controller identity,
+// app-arming permission, factory restore and the parameter file buttons.
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+namespace Ui {
+class ToolWidget;
+}
+
+class ToolWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolWidget(QWidget* parent = nullptr);
+    ~ToolWidget() override;
+
+    void displayFcVersion(int version);
+    void displayAppCanUnlocker(int value);
+    void displayFcSerialNumber(int ser1, int ser2, int ser3);
+    void displayDroneInformation(QByteArray manufacturer, QByteArray model, QByteArray number);
+    void addLogInfo(uint16_t number, uint16_t id, uint32_t size, uint32_t time);
+
+    int fcVersion() const { return m_fcVersion; }
+
+    Ui::ToolWidget* ui;
+
+signals:
+    void signal_pramExport();
+    void signal_pramImport();
+    void signal_requestLogList();
+    void signal_requestLogIndex(int id, uint32_t size);
+    void signal_resetBaudrate();
+    void signal_setRestore();
+    void signal_appCanUnlocker(int value);
+    void signal_setDroneInformation(QByteArray manufacturer, QByteArray model, QByteArray number);
+    void signal_sendUploadFile(QByteArray package, int fctype);
+
+public slots:
+    // The firmware-version check.
+    void on_pushButton_check_clicked();
+    void displayLogProgress(int percent);
+    void logIsfinishAndWriteToFile(QByteArray log);
+    void displayUploaderProgress(int percent);
+    void upgradeResult(bool ok);
+
+private:
+    void initTableWidget();
+    void markUnfinished();
+
+    int m_fcVersion = 0;
+    int m_logRow = 0;
+};

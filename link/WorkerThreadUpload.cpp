@@ -1,0 +1,71 @@
+// The firmware upload on the link's own port: package check, bootloader
+// entry frame, the port to the bootloader's rate, and both images through
+// the bootloader client.
+
+#include "WorkerThread.h"
+
+#include <QDebug>
+#include <QThread>
+
+#include "FcConstants.h"
+#include "FirmwarePackage.h"
+#include "SerialPort.h"
+#include "Uploader.h"
+
+namespace {
+constexpr int kBootloaderStartPauseMs = 1000;
+}
+
+void WorkerThread::firmwareUpload(QByteArray file, int fctype)
+{
+    const qint64 total = qint64(file.size()) - 8;
+    qDebug() << "totalLen1 " << total;
+    qDebug() << "totalLen2 " << total;
+    const FirmwarePackage package = FirmwarePackage::split(file);
+    qDebug() << "lend    " << package.length1 << package.length2 << total
+             << (quint64(package.length1) + package.length2);
+
+    // A bad package changes nothing: the link goes on being parsed.
+    if (!package.wellFormed) {
+        emit signal_fileError();
+        return;
+    }
+    if (!serialPort || !serialPort->isOpen()) {
+        qWarning() << "firmware upload without an open link port";
+        emit signal_upgradeResult(false);
+        return;
+    }
+
+    // From here on the port belongs to the bootloader exchange.
+    disconnect(serialPort, &SerialPort::readyRead, this, &WorkerThread::readDate);
+
+    const QByteArray entry = FcConstants::bootloaderEntryFrame(fctype);
+    if (!entry.isEmpty()) {
+        serialPort->write(entry);
+        // The frame must be on the wire before the port closes.
+        serialPort->flush();
+    }
+
+    serialPort->close();
+    serialPort->setBaudRate(FcConstants::kBootloaderBaud);
+    if (!serialPort->open(QIODevice::ReadWrite)) {
+        qWarning() << "could not reopen the port for the bootloader";
+        emit signal_upgradeResult(false);
+        return;
+    }
+    pause(kBootloaderStartPauseMs);
+
+    Uploader uploader(serialPort, fctype, nullptr);
+    connect(&uploader, &Uploader::signal_upgradeProgressChanged, this,
+            &WorkerThread::signal_upgradeProgressChanged);
+    const int r1 = uploader.upload(package.image1, 1, int(total));
+    if (r1 != 0) {
+        qDebug() << "image 1 failed " << r1;
+        emit signal_upgradeResult(false);
+        return;
+    }
+    const int r2 = uploader.upload(package.image2, 2, int(total));
+    if (r2 != 0)
+        qDebug() << "image 2 failed " << r2;
+    emit signal_upgradeResult(r2 == 0);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Advanced settings, tab 0: control gains and flight-feel mode.
+
+#include <QPalette>
+#include <QWidget>
+
+namespace Ui {
+class adv_gain;
+}
+class QLineEdit;
+
+class adv_gain : public QWidget {
+    Q_OBJECT
+public:
+    explicit adv_gain(QWidget* parent = nullptr);
+    ~adv_gain() override;
+
+    void displayCRoll(int value);
+    void displayCYaw(int value);
+    void displayCVertical(int value);
+    void displaySpeedGainH(int value);
+    void displaySpeedGainZ(int value);
+    void displayAirlineGain(int value);
+    void displaySensitiveGain(int value);
+    void displayBrakeRateValue(int value);
+    void displayFlyGain(int value);
+    void displaySca(int value);
+    void displayDriven(int value);
+    void displayPerformance(int value);
+    void displayModel(int code);
+
+    Ui::adv_gain* ui;
+
+signals:
+    void signal_cRoll(int value);
+    void signal_cYaw(int value);
+    void signal_cVertical(int value);
+    void signal_setFlyGain(int value);
+    void signal_setAirlineGain(int value);
+    void signal_setSca(int value);
+    void signal_setDriven(int value);
+    void signal_brakeRateValue(int value);
+    void signal_setSpeedGainH(int value);
+    void signal_setSpeedGainV(int value);
+    void signal_setSensitiveGain(int value);
+    void signal_setModel(int value);
+    void signal_setPerformance(int value);
+
+private:
+    void showGain(QLineEdit* edit, int value);
+    QPalette m_normalPalette;
+};

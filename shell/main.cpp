@@ -1,0 +1,31 @@
+// Program entry: language, translator, type names, main window.
+
+#include "AppStartup.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (!AppStartup::applyCommandLine(app.arguments()))
+        return 2;
+
+    const QString language = AppStartup::readStoredLanguage();
+    QTranslator translator;
+    translator.load(AppStartup::catalogueForLanguage(language));
+    app.installTranslator(&translator);
+
+    AppStartup::registerLinkTypes();
+
+    int rc = 0;
+    {
+        MainWindow window;
+        window.setWindowFlags(Qt::FramelessWindowHint);
+        window.show();
+        rc = app.exec();
+        // The window (and with it the link worker) goes before the translator.
+    }
+    return rc;
+}

@@ -1,0 +1,118 @@
+#pragma once
+// Simulated flight controller: serves the scrambled link on the master side
+// of a pseudo-terminal pair, so that the tool (or a test) can open the slave
+// side like the controller's USB serial port.
+//
+// The simulator runs in a thread of its own; every public method may be
+// called from any thread (normally the test's main thread).
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class SimBootloaderHandler;
+class SimEngine;
+class SimReader;
+struct SimShared;
+class QThread;
+
+// One accepted frame received from the tool.
+struct SimReceivedFrame {
+    qint64 msecs = 0; // ms since start()
+    uint8_t seq = 0;
+    uint8_t sysId = 0;
+    uint8_t compId = 0;
+    uint8_t msgId = 0;
+    QByteArray payload;
+};
+
+// One flight log the controller offers for download.
+struct SimLog {
+    uint16_t id = 0;
+    uint32_t timeUtc = 0; // seconds since 1970
+    QByteArray data;      // the log as the tool should end up with it
+};
+
+class FcSimulator : public QObject {
+    Q_OBJECT
+public:
+    explicit FcSimulator(QObject* parent = nullptr);
+    ~FcSimulator() override; // stops
+
+    // Opens the pty pair and starts serving; false on failure.
+    bool start();
+    void stop();
+    bool isRunning() const;
+    // Slave side path to give the tool, e.g. "/dev/pts/7".
+    QString portPath() const;
+
+    // Every accepted frame received from the tool, in order.
+    QList<SimReceivedFrame> received() const;
+    void clearReceived();
+    // Spins the caller's event loop until pred(received()) is true or the
+    // time-out has passed; returns pred's last result.
+    bool waitFor(std::function<bool(const QList<SimReceivedFrame>&)> pred, int timeoutMs);
+
+    // Parameter table (the controller's stored units).
+    float param(const QString& name) const;
+    bool hasParam(const QString& name) const;
+    void setParam(const QString& name, float value); // no frame is sent
+    QStringList paramNames() const;
+    // The table the controller starts with and restores on a factory reset.
+    static QList<QPair<QString, float>> defaultParams();
+
+    // The rate the simulated controller's UART runs at now. A rate command
+    // (for port 0 or 2: one UART here) takes effect 50 ms after the last one.
+    int controllerBaud() const;
+    // The rate the tool has set on the pty (termios of the slave).
+    int toolBaud() const;
+
+    // Bootloader: entered when a bootloader entry frame arrives.
+    bool inBootloader() const;
+    int bootloaderType() const; // -1 when not in the bootloader
+    void setBootloader(SimBootloaderHandler* handler); // not owned; may be null
+
+    // Drone information held by the controller (32 bytes each).
+    QByteArray droneManufacturer() const;
+    QByteArray droneModel() const;
+    QByteArray droneNumber() const;
+
+    // Logs offered for download (default: three small logs).
+    void setLogs(const QList<SimLog>& logs);
+    QList<SimLog> logs() const;
+
+    // Misbehaviour.
+    void setHeartbeatEnabled(bool on);
+    void setAutopilot(uint8_t autopilot);
+    void setUnansweredNames(const QStringList& names);
+    void setCorruptChecksums(bool on);
+    void setGarbageBetweenFrames(bool on);
+    void setSplitFrames(bool on);
+    enum class CalOutcome { Success, Failure, Silent };
+    void setCalibrationOutcome(CalOutcome o);
+    // Delay between the status texts of a calibration (default 300 ms).
+    void setCalibrationStepMs(int ms);
+    // Master switch over the telemetry streams (default on).
+    void setTelemetryEnabled(bool on);
+    // Rate (Hz) at which a stream runs now; 0 when stopped.
+    int streamRate(int streamId) const;
+
+    // Injection: a frame with the simulator's own header ids and sequence,
+    // sent scrambled; or raw bytes exactly as they go on the wire.
+    void sendFrame(uint8_t msgId, const QByteArray& payload);
+    void sendRaw(const QByteArray& bytesAsOnWire);
+
+    // The last status text the simulator sent.
+    QString lastStatusText() const;
+
+private:
+    std::shared_ptr<SimShared> m_shared;
+    QThread* m_thread = nullptr;
+    SimEngine* m_engine = nullptr;
+    std::unique_ptr<SimReader> m_reader;
+};

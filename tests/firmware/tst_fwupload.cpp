@@ -1,0 +1,307 @@
+// The firmware upload on the link's port, end to end: the link worker in its
+// own thread, the simulated controller on a pseudo-terminal, and the
+// simulated bootloader it hands the port to after the entry frame.
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "BootloaderProtocol.h"
+#include "FcConstants.h"
+#include "FcSettings.h"
+#include "FcSimulator.h"
+#include "FirmwarePackage.h"
+#include "FwTestUtil.h"
+#include "SimBootloader.h"
+#include "WorkerThread.h"
+
+using namespace Bootloader;
+using Setup = std::function<void(SimBootloader&)>;
+Q_DECLARE_METATYPE(Setup)
+
+namespace {
+
+constexpr uint32_t kFlash = 2048;
+
+QStringList imageCommands(int target, int frames, int syncs = 1)
+{
+    const QString token = target == 1 ? QStringLiteral("token407") : QStringLiteral("token405");
+    QStringList c{token, token};
+    for (int i = 0; i < syncs; ++i)
+        c << QStringLiteral("sync");
+    c << QStringLiteral("erase");
+    for (int i = 0; i < frames; ++i)
+        c << QStringLiteral("prog 128");
+    c << QStringLiteral("device 4") << QStringLiteral("eoc") << QStringLiteral("crc")
+      << QStringLiteral("reboot");
+    return c;
+}
+
+// A simulated controller with its bootloader and a link worker on it. The
+// bootloader outlives the controller that points at it.
+struct Rig {
+    SimBootloader boot;
+    FcSimulator sim;
+    WorkerThread* worker = nullptr;
+    QPointer<WorkerThread> guard;
+    std::unique_ptr<QSignalSpy> connected, heartbeat, progress, result, fileError, lost;
+
+    Rig() { boot.setFlashSize(kFlash); }
+    ~Rig()
+    {
+        if (!worker)
+            return;
+        emit worker->deleteObjAndNewNext();
+        QElapsedTimer t;
+        t.start();
+        while (guard && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    bool start()
+    {
+        sim.setBootloader(&boot);
+        if (!sim.start())
+            return false;
+        FcSettings::setExplicitPort(sim.portPath());
+        worker = WorkerThread::create();
+        guard = worker;
+        connected.reset(new QSignalSpy(worker, &WorkerThread::signal_connectIsSuccess));
+        heartbeat.reset(new QSignalSpy(worker, &WorkerThread::signal_sendSyType));
+        progress.reset(new QSignalSpy(worker, &WorkerThread::signal_upgradeProgressChanged));
+        result.reset(new QSignalSpy(worker, &WorkerThread::signal_upgradeResult));
+        fileError.reset(new QSignalSpy(worker, &WorkerThread::signal_fileError));
+        lost.reset(new QSignalSpy(worker, &WorkerThread::signal_loseLink));
+        // The link is up once the first heartbeat has been handled.
+        return connected->wait(8000) && connected->first().at(0).toBool();
+    }
+
+    void upload(const QByteArray& package, int fctype)
+    {
+        QMetaObject::invokeMethod(worker, "firmwareUpload", Qt::QueuedConnection,
+                                  Q_ARG(QByteArray, package), Q_ARG(int, fctype));
+    }
+
+    QList<int> percents() const
+    {
+        QList<int> v;
+        for (const auto& args : *progress)
+            v << args.at(0).toInt();
+        return v;
+    }
+};
+
+// The bootloader's view arrives a moment after the worker reports.
+bool sawCommands(const SimBootloader& boot, const QStringList& expected)
+{
+    boot.waitFor([&](const QStringList& c) { return c.size() >= expected.size(); }, 1000);
+    QTest::qWait(20);
+    return boot.commands() == expected;
+}
+
+#define COMPARE_COMMANDS(boot, expected) \
+    QVERIFY2(sawCommands(boot, expected), qPrintable((boot).commands().join(QLatin1Char(' '))))
+
+} // namespace
+
+class TestFwUpload : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void entryFrames();
+    void goodFlash();
+    void lateSync();
+    void image1FailsImage2NotTried_data();
+    void image1FailsImage2NotTried();
+    void image2Fails();
+    void fileErrorKeepsLink();
+    void closedPortFailsCleanly();
+};
+
+void TestFwUpload::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    FwTest::useTestKeys(m_dir.path());
+    qRegisterMetaType<uint8_t>("uint8_t");
+    qRegisterMetaType<uint16_t>("uint16_t");
+    qRegisterMetaType<uint32_t>("uint32_t");
+}
+
+void TestFwUpload::cleanupTestCase() { FcSettings::setExplicitPort(QString()); }
+
+void TestFwUpload::entryFrames()
+{
+    // One COMMAND_LONG per group, stored scrambled; shared by 1 and 4, and by
+    // 8 and 10; none for 3 or outside 0..10.
+    const int group[11] = {0, 1, 2, -1, 1, 3, 4, 5, 6, 7, 6};
+    const LinkScrambler scrambler(FcConstants::defaultLinkKey());
+    QSet<QByteArray> distinct;
+    for (int t = 0; t <= 10; ++t) {
+        const QByteArray f = FcConstants::bootloaderEntryFrame(t);
+        if (group[t] < 0) {
+            QVERIFY(f.isEmpty());
+            continue;
+        }
+        QCOMPARE(f.size(), 41);
+        distinct.insert(f);
+        QByteArray plain = f;
+        scrambler.decrypt(plain);
+        LinkProtocol::FrameParser parser;
+        bool accepted = false;
+        for (char c : plain)
+            accepted = parser.feed(uint8_t(c));
+        QVERIFY(accepted);
+        const LinkProtocol::LinkFrame& fr = parser.frame();
+        QCOMPARE(int(fr.msgId), int(LinkProtocol::MSG_COMMAND_LONG));
+        QCOMPARE(int(fr.u16(28)), 246);
+        QCOMPARE(fr.f32(0), 3.0f);
+        QCOMPARE(fr.f32(4), float(group[t]));
+        QCOMPARE(int(fr.u8(30)), 1);
+        QCOMPARE(int(fr.u8(31)), 1);
+    }
+    QCOMPARE(distinct.size(), 8);
+    QCOMPARE(FcConstants::bootloaderEntryFrame(4), FcConstants::bootloaderEntryFrame(1));
+    QCOMPARE(FcConstants::bootloaderEntryFrame(10), FcConstants::bootloaderEntryFrame(8));
+    QVERIFY(FcConstants::bootloaderEntryFrame(-1).isEmpty());
+    QVERIFY(FcConstants::bootloaderEntryFrame(11).isEmpty());
+}
+
+void TestFwUpload::goodFlash()
+{
+    Rig rig;
+    QVERIFY(rig.start());
+    const QByteArray plain1 = FwTest::randomBytes(256, 21);
+    const QByteArray plain2 = FwTest::randomBytes(768, 22);
+    const QByteArray key = FwTest::testKeyOther();
+    rig.upload(FwTest::package(plain1, plain2, key), 2);
+
+    QVERIFY(rig.result->wait(20000));
+    QCOMPARE(rig.result->count(), 1);
+    QCOMPARE(rig.result->first().at(0).toBool(), true);
+    QCOMPARE(rig.percents(), (QList<int>{12, 25, 37, 50, 62, 75, 87, 100}));
+    QVERIFY(rig.sim.inBootloader());
+    QCOMPARE(rig.sim.bootloaderType(), 2);
+    QCOMPARE(rig.boot.enteredType(), 2);
+    COMPARE_COMMANDS(rig.boot, imageCommands(1, 2) + imageCommands(2, 6));
+    // Everything after the entry frame came at the bootloader's rate.
+    QCOMPARE(rig.boot.wrongRateBytes(), 0);
+    QCOMPARE(rig.boot.flash(1), plain1 + QByteArray(int(kFlash) - 256, char(0xFF)));
+    QCOMPARE(rig.boot.flash(2), plain2 + QByteArray(int(kFlash) - 768, char(0xFF)));
+    QCOMPARE(rig.fileError->count(), 0);
+}
+
+void TestFwUpload::lateSync()
+{
+    Rig rig;
+    rig.boot.setFailCommand(GET_SYNC, INVALID, 4);
+    QVERIFY(rig.start());
+    const QByteArray plain1 = FwTest::randomBytes(128, 23);
+    const QByteArray plain2 = FwTest::randomBytes(128, 24);
+    const QByteArray key = FwTest::testKeyType1();
+    rig.upload(FwTest::package(plain1, plain2, key), 1);
+    QVERIFY(rig.result->wait(20000));
+    QCOMPARE(rig.result->first().at(0).toBool(), true);
+    QCOMPARE(rig.boot.enteredType(), 1);
+    COMPARE_COMMANDS(rig.boot, imageCommands(1, 1, 5) + imageCommands(2, 1));
+    QCOMPARE(rig.boot.flash(2).left(128), plain2);
+}
+
+void TestFwUpload::image1FailsImage2NotTried_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("lastCommand");
+    QTest::newRow("erase failed")
+        << Setup([](SimBootloader& b) { b.setFailCommand(CHIP_ERASE, FAILED); }) << "erase";
+    QTest::newRow("wrong crc") << Setup([](SimBootloader& b) { b.setWrongCrc(true); }) << "crc";
+    QTest::newRow("absurd flash size")
+        << Setup([](SimBootloader& b) { b.setReportedFlashSize(0xFFFFFFFCu); }) << "eoc";
+}
+
+void TestFwUpload::image1FailsImage2NotTried()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, lastCommand);
+    Rig rig;
+    setup(rig.boot);
+    QVERIFY(rig.start());
+    const QByteArray key = FwTest::testKeyOther();
+    rig.upload(FwTest::package(FwTest::randomBytes(128, 25), FwTest::randomBytes(128, 26), key), 0);
+    QVERIFY(rig.result->wait(20000));
+    QTest::qWait(300);
+    QCOMPARE(rig.result->count(), 1);
+    QCOMPARE(rig.result->first().at(0).toBool(), false);
+    const QStringList c = rig.boot.commands();
+    QCOMPARE(c.last(), lastCommand);
+    QVERIFY(!c.contains(QStringLiteral("token405")));
+    QVERIFY(!c.contains(QStringLiteral("reboot")));
+}
+
+void TestFwUpload::image2Fails()
+{
+    Rig rig;
+    // Image 1 takes one program frame; image 2's first goes unanswered.
+    rig.boot.setSilentFrom(PROG_MULTI, 2);
+    QVERIFY(rig.start());
+    const QByteArray key = FwTest::testKeyOther();
+    rig.upload(FwTest::package(FwTest::randomBytes(128, 27), FwTest::randomBytes(256, 28), key), 7);
+    QVERIFY(rig.result->wait(20000));
+    QTest::qWait(300);
+    QCOMPARE(rig.result->count(), 1);
+    QCOMPARE(rig.result->first().at(0).toBool(), false);
+    QCOMPARE(rig.percents(), (QList<int>{33}));
+    const QStringList expected =
+        imageCommands(1, 1) + QStringList{"token405", "token405", "sync", "erase", "prog 128"};
+    COMPARE_COMMANDS(rig.boot, expected);
+}
+
+void TestFwUpload::fileErrorKeepsLink()
+{
+    Rig rig;
+    QVERIFY(rig.start());
+    const QByteArray good = FirmwarePackage::join(QByteArray(16, 'a'), QByteArray(16, 'b'));
+    rig.upload(good + 'x', 2);
+    QVERIFY(rig.fileError->wait(15000));
+    // The parser still runs: further heartbeats are handled, nothing went to
+    // the controller's bootloader, and no result follows.
+    const int beats = rig.heartbeat->count();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.heartbeat->count() > beats, 5000);
+    QVERIFY(!rig.sim.inBootloader());
+    QVERIFY(rig.boot.commands().isEmpty());
+    QCOMPARE(rig.result->count(), 0);
+    QCOMPARE(rig.lost->count(), 0);
+
+    // The link is still good for an upload.
+    const QByteArray key = FwTest::testKeyOther();
+    const QByteArray plain = FwTest::randomBytes(128, 29);
+    rig.upload(FwTest::package(plain, QByteArray(), key), 2);
+    QVERIFY(rig.result->wait(20000));
+    QCOMPARE(rig.result->first().at(0).toBool(), true);
+    QCOMPARE(rig.boot.flash(1).left(128), plain);
+}
+
+void TestFwUpload::closedPortFailsCleanly()
+{
+    // A port that does not open: the upload fails at once, without a crash.
+    FcSettings::setExplicitPort(QStringLiteral("/dev/no-such-fc-port"));
+    WorkerThread* worker = WorkerThread::create();
+    QPointer<WorkerThread> guard(worker);
+    QSignalSpy result(worker, &WorkerThread::signal_upgradeResult);
+    QSignalSpy fileError(worker, &WorkerThread::signal_fileError);
+    const QByteArray package = FirmwarePackage::join(QByteArray(16, 'a'), QByteArray());
+    QMetaObject::invokeMethod(worker, "firmwareUpload", Qt::QueuedConnection,
+                              Q_ARG(QByteArray, package), Q_ARG(int, 2));
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result.first().at(0).toBool(), false);
+    QCOMPARE(fileError.count(), 0);
+    emit worker->deleteObjAndNewNext();
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
+}
+
+QTEST_GUILESS_MAIN(TestFwUpload)
+#include "tst_fwupload.moc"

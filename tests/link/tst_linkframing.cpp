@@ -1,0 +1,271 @@
+// Known answers of the link's framing and scrambler, and the receive parser
+// fed with scrambled wire bytes the way the worker feeds it.
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "FcConstants.h"
+#include "FcSettings.h"
+#include "LinkProtocol.h"
+#include "LinkScrambler.h"
+
+using namespace LinkProtocol;
+
+namespace {
+
+QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+// A tiny RC4, written apart from the link's own code, for its first byte.
+uint8_t rc4FirstByte(const QByteArray& key)
+{
+    uint8_t s[256];
+    for (int i = 0; i < 256; ++i)
+        s[i] = uint8_t(i);
+    int j = 0;
+    for (int i = 0; i < 256; ++i) {
+        j = (j + s[i] + uint8_t(key[i % key.size()])) & 0xFF;
+        std::swap(s[i], s[j]);
+    }
+    int a = 0, b = 0;
+    a = (a + 1) & 0xFF;
+    b = (b + s[a]) & 0xFF;
+    std::swap(s[a], s[b]);
+    return s[(s[a] + s[b]) & 0xFF];
+}
+
+QByteArray scrambled(QByteArray plain, const LinkScrambler& sc)
+{
+    sc.encrypt(plain);
+    return plain;
+}
+
+// Feeds wire bytes through unscrambling and the parser, as the worker does.
+struct WireReader {
+    explicit WireReader(const LinkScrambler& s) : sc(s) {}
+    const LinkScrambler& sc;
+    FrameParser parser;
+    QList<LinkFrame> frames;
+    void feed(const QByteArray& wire)
+    {
+        for (char c : wire) {
+            uint8_t b = uint8_t(c);
+            sc.decrypt(b);
+            if (parser.feed(b))
+                frames.append(parser.frame());
+        }
+    }
+};
+
+QByteArray frameWithExtra(uint8_t msgId, const QByteArray& payload, uint8_t extra)
+{
+    QByteArray f = buildFrame(msgId, 1, 1, 7, payload);
+    uint8_t* p = reinterpret_cast<uint8_t*>(f.data());
+    uint16_t crc = crc16(p + 1, 5 + payload.size());
+    crc = crcAccumulate(extra, crc);
+    p[6 + payload.size()] = uint8_t(crc & 0xFF);
+    p[7 + payload.size()] = uint8_t(crc >> 8);
+    return f;
+}
+
+} // namespace
+
+class TstLinkFraming : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_settingsDir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    }
+
+    void crcCheckValue()
+    {
+        const QByteArray text("123456789");
+        QCOMPARE(crc16(reinterpret_cast<const uint8_t*>(text.constData()), text.size()), uint16_t(0x6F91));
+    }
+
+    void knownFrames_data()
+    {
+        QTest::addColumn<int>("msgId");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("CUSTOM_211") << int(MSG_CUSTOM_211) << hex("01") << hex("EB 01 00 01 01 D3 01 8D B0");
+        QTest::newRow("DRONE_INFO_REQUEST") << int(MSG_DRONE_INFO_REQUEST) << hex("01 00")
+                                            << hex("EB 02 00 01 01 DC 01 00 10 0E");
+        QTest::newRow("REQUEST_DATA_STREAM") << int(MSG_REQUEST_DATA_STREAM) << hex("05 00 01 00 01 01")
+                                             << hex("EB 06 00 01 01 42 05 00 01 00 01 01 E6 FD");
+    }
+    void knownFrames()
+    {
+        QFETCH(int, msgId);
+        QFETCH(QByteArray, payload);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(buildFrame(uint8_t(msgId), 1, 1, 0, payload).toHex(' '), expected.toHex(' '));
+    }
+
+    void crcExtrasOfTheLink()
+    {
+        QCOMPARE(crcExtra(MSG_LOG_DATA), uint8_t(24));
+        QCOMPARE(crcExtra(MSG_PARAM_SET), uint8_t(168));
+        QCOMPARE(crcExtra(MSG_FC_SENSOR_STATUS), uint8_t(242));
+        QCOMPARE(crcExtra(MSG_STATUSTEXT), uint8_t(83));
+        QCOMPARE(crcExtra(190), uint8_t(0));
+    }
+
+    void keyDerivationMatchesRc4()
+    {
+        const QList<QByteArray> keys = {FcConstants::defaultLinkKey(), QByteArray("Ab3defghij"),
+                                        QByteArray("zzzzzzzzz9"), QByteArray("K")};
+        for (const QByteArray& key : keys) {
+            const uint8_t derived =
+                LinkScrambler::deriveKeyByte(reinterpret_cast<const uint8_t*>(key.constData()), uint16_t(key.size()));
+            QCOMPARE(derived, rc4FirstByte(key));
+            // The scrambler made from the key applies exactly that byte.
+            LinkScrambler sc(key);
+            for (int v = 0; v < 256; ++v) {
+                uint8_t b = uint8_t(v);
+                sc.encrypt(b);
+                const uint8_t x = uint8_t(v) ^ derived;
+                QCOMPARE(b, uint8_t((x << 3) | (x >> 5)));
+            }
+        }
+    }
+
+    void scramblerRoundTripAnyKeyByte()
+    {
+        // 256 single-byte keys reach many key bytes; every value returns.
+        QSet<int> keyBytes;
+        for (int k = 0; k < 256; ++k) {
+            const QByteArray key(1, char(k));
+            keyBytes.insert(rc4FirstByte(key));
+            LinkScrambler sc(key);
+            for (int v = 0; v < 256; ++v) {
+                uint8_t b = uint8_t(v);
+                sc.encrypt(b);
+                sc.decrypt(b);
+                QCOMPARE(int(b), v);
+            }
+        }
+        QVERIFY(keyBytes.size() > 100);
+    }
+
+    void scramblerTakesKeyFromSettings()
+    {
+        const QByteArray other("Xy4abcdefg");
+        FcSettings::setLinkKey(other);
+        QCOMPARE(FcSettings::linkKey(), other);
+        uint8_t a = 0x42, b = 0x42;
+        LinkScrambler().encrypt(a);
+        LinkScrambler(other).encrypt(b);
+        QCOMPARE(a, b);
+        FcSettings::setLinkKey(QByteArray());
+        QCOMPARE(FcSettings::linkKey(), FcConstants::defaultLinkKey());
+    }
+
+    void sequenceCounterWraps()
+    {
+        resetSequenceForTests(254);
+        const QByteArray a = buildFrame(MSG_PARAM_SET, 0, 1, QByteArray(23, '\0'));
+        const QByteArray b = buildFrame(MSG_COMMAND_LONG, 1, 1, QByteArray(33, '\0'));
+        const QByteArray c = buildFrame(MSG_CUSTOM_211, 1, 1, QByteArray(1, '\1'));
+        QCOMPARE(uint8_t(a[2]), uint8_t(254));
+        QCOMPARE(uint8_t(b[2]), uint8_t(255));
+        QCOMPARE(uint8_t(c[2]), uint8_t(0));
+        QCOMPARE(peekSequence(), uint8_t(1));
+    }
+
+    // The parser over scrambled wire bytes: each row is a byte stream and the
+    // message ids of the frames it must yield.
+    void parser_data()
+    {
+        QTest::addColumn<QByteArray>("plainStream");
+        QTest::addColumn<QList<int>>("expectedIds");
+
+        const QByteArray hb = buildFrame(MSG_HEARTBEAT, 1, 1, 3, hex("000000000203510403"));
+        const QByteArray sys = buildFrame(MSG_SYS_STATUS, 1, 1, 4, QByteArray(31, '\x11'));
+
+        QTest::newRow("garbage around frames")
+            << (hex("00 FF 13 02") + hb + hex("77 01 00") + sys + hex("77")) << QList<int>{0, 1};
+
+        QByteArray withEb(31, char(0xEB));
+        QTest::newRow("0xEB inside payload")
+            << buildFrame(MSG_SYS_STATUS, 0xEB, 0xEB, 0xEB, withEb) << QList<int>{1};
+
+        QByteArray bad = sys;
+        bad[bad.size() - 1] = char(bad[bad.size() - 1] ^ 0x01);
+        QTest::newRow("bad checksum then good frame") << (bad + hb) << QList<int>{0};
+
+        // First checksum byte corrupted into 0xEB (it is not 0xEB in this
+        // frame): that byte is taken as the start of the next frame, which
+        // follows it directly.
+        QByteArray corrupted = sys;
+        corrupted.chop(2);
+        corrupted.append(char(0xEB));
+        QTest::newRow("checksum byte corrupted into 0xEB")
+            << (corrupted + hb.mid(1)) << QList<int>{0};
+
+        QTest::newRow("unknown id passes the checksum test")
+            << (buildFrame(190, 1, 1, 1, hex("0102")) + buildFrame(30, 1, 1, 2, QByteArray(28, '\0')) + hb)
+            << QList<int>{190, 30, 0};
+
+        QByteArray logPayload(16, '\x5A');
+        QTest::newRow("LOG_DATA with the published extra is rejected")
+            << (frameWithExtra(MSG_LOG_DATA, logPayload, 134) + frameWithExtra(MSG_LOG_DATA, logPayload, 24))
+            << QList<int>{120};
+
+        QTest::newRow("zero-length payload") << buildFrame(MSG_HEARTBEAT, 1, 1, 9, QByteArray()) + hb
+                                             << QList<int>{0, 0};
+    }
+    void parser()
+    {
+        QFETCH(QByteArray, plainStream);
+        QFETCH(QList<int>, expectedIds);
+        LinkScrambler sc;
+        const QByteArray wire = scrambled(plainStream, sc);
+
+        // Whole, and split at every position into two reads.
+        for (int split = 0; split <= wire.size(); split += (split < 20 ? 1 : 7)) {
+            WireReader r(sc);
+            r.feed(wire.left(split));
+            r.feed(wire.mid(split));
+            QList<int> ids;
+            for (const LinkFrame& f : r.frames)
+                ids.append(f.msgId);
+            QCOMPARE(ids, expectedIds);
+        }
+    }
+
+    void frameFieldsArePassedThrough()
+    {
+        LinkScrambler sc;
+        WireReader r(sc);
+        r.feed(scrambled(buildFrame(MSG_PARAM_VALUE, 42, 190, 77, hex("0000C842 0100 0200 4142")), sc));
+        QCOMPARE(r.frames.size(), 1);
+        const LinkFrame& f = r.frames.first();
+        QCOMPARE(int(f.length), 10);
+        QCOMPARE(int(f.sequence), 77);
+        QCOMPARE(int(f.systemId), 42);
+        QCOMPARE(int(f.componentId), 190);
+        QCOMPARE(f.f32(0), 100.0f);
+        QCOMPARE(f.payloadBytes(), hex("0000C842 0100 0200 4142"));
+    }
+
+    void shortFrameReadsZerosPastItsLength()
+    {
+        LinkScrambler sc;
+        WireReader r(sc);
+        r.feed(scrambled(buildFrame(MSG_STATUSTEXT, 1, 1, 1, QByteArray(51, 'x')), sc));
+        r.feed(scrambled(buildFrame(MSG_STATUSTEXT, 1, 1, 2, hex("03 41 42")), sc));
+        QCOMPARE(r.frames.size(), 2);
+        const LinkFrame& f = r.frames.at(1);
+        QCOMPARE(int(f.u8(0)), 3);
+        QCOMPARE(f.bytes(1, 2), QByteArray("AB"));
+        QCOMPARE(f.bytes(3, kMaxPayload - 3), QByteArray(kMaxPayload - 3, '\0'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLinkFraming)
+#include "tst_linkframing.moc"

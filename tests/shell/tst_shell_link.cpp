@@ -1,0 +1,238 @@
+// Connect and loss end to end: the central widget, a real link worker and
+// the simulated controller on a pseudo-terminal.
+
+#include <QtTest>
+
+#include "AdvWidget.h"
+#include "ConnectProgress.h"
+#include "FcSettings.h"
+#include "FcSimulator.h"
+#include "InitWidget.h"
+#include "QRoundProgressBar.h"
+#include "ShellTestUtil.h"
+#include "WorkerThread.h"
+#include "ui_ConnectProgress.h"
+#include "ui_InitWidget.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+
+namespace {
+const QString kFailure = QStringLiteral("连接失败,请检查设备后重新连接");
+const QString kLowFirmware = QStringLiteral("当前飞控固件版本过低，请升级到最新版本，以免影响正常使用");
+
+void pressConnect(InitWidget& w)
+{
+    QTRY_VERIFY(w.connectPage()->ui->pushButton_connect->isVisible());
+    QTest::mouseClick(w.connectPage()->ui->pushButton_connect, Qt::LeftButton);
+}
+
+int paramSetsFor(const FcSimulator& sim, const QByteArray& name)
+{
+    int n = 0;
+    for (const SimReceivedFrame& f : sim.received())
+        if (f.msgId == 23 && f.payload.size() >= 22 && f.payload.mid(6, 16).startsWith(name)
+            && (name.size() == 16 || f.payload.at(6 + name.size()) == '\0'))
+            ++n;
+    return n;
+}
+} // namespace
+
+class TstShellLink : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void connectShowsOverviewAfterFirstHeartbeat();
+    void noAnswerEndsWithFailureAndOnePortClose_data();
+    void noAnswerEndsWithFailureAndOnePortClose();
+    void lostLinkReturnsToConnectPage();
+    void secondConnectReplacesTheWorker();
+    void workerStopsWithTheProgram();
+
+private:
+    QTemporaryDir m_settingsDir;
+    FcSimulator* m_sim = nullptr;
+    ShellTest::NoticeRecorder* m_notices = nullptr;
+};
+
+void TstShellLink::initTestCase()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+}
+
+void TstShellLink::init()
+{
+    m_notices = new ShellTest::NoticeRecorder;
+    m_sim = new FcSimulator;
+    QVERIFY(m_sim->start());
+    FcSettings::setExplicitPort(m_sim->portPath());
+}
+
+void TstShellLink::cleanup()
+{
+    delete m_sim;
+    m_sim = nullptr;
+    delete m_notices;
+    m_notices = nullptr;
+}
+
+void TstShellLink::connectShowsOverviewAfterFirstHeartbeat()
+{
+    m_sim->setAutopilot(101);
+    InitWidget w;
+    w.show();
+    QSignalSpy closes(w.connectPage(), &ConnectProgress::signal_closePort);
+
+    // Before any link the menu ignores clicks.
+    QTest::mouseClick(w.form()->pushButton_advView, Qt::LeftButton);
+    QCOMPARE(w.currentPage(), 0);
+    QVERIFY(w.currentWorker() == nullptr);
+
+    pressConnect(w);
+    ConnectProgress* page = w.connectPage();
+    QVERIFY(!page->ui->pushButton_connect->isVisible());
+    QCOMPARE(page->ui->label_hint->text(), QStringLiteral("正在请求数据..."));
+    QTRY_VERIFY(page->tick() > 0);
+    QCOMPARE(page->m_roundBar->value(), double(page->tick()));
+
+    QTRY_VERIFY_WITH_TIMEOUT(w.isConnected(), 6000);
+    QCOMPARE(w.currentPage(), 1);
+    QCOMPARE(ShellTest::pixmapName(w.form()->label_connect_sta_v), QStringLiteral("is_ok"));
+    QTRY_COMPARE(w.form()->label_fc_version_v->text(), QStringLiteral("190520"));
+    QTRY_COMPARE(w.form()->label_fc_type_v->text(), QStringLiteral("Zt7Pro"));
+    QTest::mouseClick(w.form()->pushButton_advView, Qt::LeftButton);
+    QCOMPARE(w.currentPage(), 3);
+
+    // The window runs to its end and returns to rest without a port close.
+    QTRY_COMPARE_WITH_TIMEOUT(page->tick(), 0, 5000);
+    QVERIFY(page->ui->label_hint->isHidden());
+    QCOMPARE(closes.count(), 0);
+    QVERIFY(w.isConnected());
+}
+
+void TstShellLink::noAnswerEndsWithFailureAndOnePortClose_data()
+{
+    QTest::addColumn<bool>("portExists");
+    QTest::newRow("controller silent") << true;
+    QTest::newRow("no serial port") << false;
+}
+
+void TstShellLink::noAnswerEndsWithFailureAndOnePortClose()
+{
+    QFETCH(bool, portExists);
+    m_sim->setHeartbeatEnabled(false);
+    if (!portExists)
+        FcSettings::setExplicitPort(QStringLiteral("/dev/fc-no-such-port"));
+    InitWidget w;
+    w.show();
+    QSignalSpy closes(w.connectPage(), &ConnectProgress::signal_closePort);
+    pressConnect(w);
+    QTRY_COMPARE_WITH_TIMEOUT(closes.count(), 1, 6000);
+    ConnectProgress* page = w.connectPage();
+    QCOMPARE(page->ui->label_hint->text(), kFailure);
+    QVERIFY(page->ui->label_hint->isVisible());
+    QVERIFY(page->ui->pushButton_connect->isVisible());
+    QVERIFY(!page->m_roundBar->isVisible());
+    QCOMPARE(w.currentPage(), 0);
+    // The port is closed: nothing more reaches the controller.
+    QTest::qWait(300);
+    const int frames = m_sim->received().size();
+    QTest::qWait(700);
+    QCOMPARE(m_sim->received().size(), frames);
+    QCOMPARE(closes.count(), 1);
+}
+
+void TstShellLink::lostLinkReturnsToConnectPage()
+{
+    InitWidget w;
+    w.show();
+    pressConnect(w);
+    QTRY_VERIFY_WITH_TIMEOUT(w.isConnected(), 6000);
+    QTRY_VERIFY(!w.form()->label_fc_version_v->text().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(w.connectPage()->tick(), 0, 5000);
+
+    m_sim->setHeartbeatEnabled(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isConnected(), 8000);
+    QCOMPARE(w.currentPage(), 0);
+    QVERIFY(w.form()->label_fc_version_v->text().isEmpty());
+    QCOMPARE(ShellTest::pixmapName(w.form()->label_connect_sta_v), QStringLiteral("not_ok"));
+    QVERIFY(!w.connectPage()->isConnected());
+    QTest::mouseClick(w.form()->pushButton_overView, Qt::LeftButton);
+    QCOMPARE(w.currentPage(), 0);
+
+    // A new attempt without an answer fails again with its port close.
+    QSignalSpy closes(w.connectPage(), &ConnectProgress::signal_closePort);
+    pressConnect(w);
+    QTRY_COMPARE_WITH_TIMEOUT(closes.count(), 1, 6000);
+    QCOMPARE(w.connectPage()->ui->label_hint->text(), kFailure);
+}
+
+void TstShellLink::secondConnectReplacesTheWorker()
+{
+    m_sim->setParam(QStringLiteral("FWVERSION"), 190403);
+    InitWidget w;
+    w.show();
+    pressConnect(w);
+    QTRY_VERIFY_WITH_TIMEOUT(w.isConnected(), 6000);
+    QTRY_COMPARE(m_notices->count(kLowFirmware), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(w.connectPage()->tick(), 0, 5000);
+
+    WorkerThread* first = w.currentWorker();
+    QThread* firstThread = first->thread();
+    QVERIFY(firstThread != QThread::currentThread());
+    std::atomic<QThread*> destroyedIn{nullptr};
+    connect(first, &QObject::destroyed, first, [&destroyedIn] { destroyedIn = QThread::currentThread(); },
+            Qt::DirectConnection);
+
+    // The overview is shown while connected; the connect page's press is
+    // what the central widget answers, so ask it directly.
+    m_notices->records.clear();
+    m_sim->clearReceived();
+    emit w.connectPage()->connectToUavSignal();
+    QVERIFY(w.currentWorker() != first);
+    QTRY_VERIFY_WITH_TIMEOUT(destroyedIn.load() != nullptr, 5000);
+    QCOMPARE(destroyedIn.load(), firstThread);
+
+    // The new worker reads the set once: the low version is reported once.
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->received().size() > 60, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_notices->count(kLowFirmware), 1, 5000);
+    QTest::qWait(1500);
+    QCOMPARE(m_notices->count(kLowFirmware), 1);
+
+    // Each relay reaches the new worker once, to the slot of its meaning.
+    const float basicThr = m_sim->param(QStringLiteral("GAIN_BASIC_THR"));
+    emit w.advPage()->signal_cRoll(55);
+    emit w.advPage()->signal_setSpeedGainV(77);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->param(QStringLiteral("GAIN_CONTROL_RP")), 55.0f, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->param(QStringLiteral("GAIN_VEL_Z")), 77.0f, 3000);
+    QTest::qWait(300);
+    QCOMPARE(paramSetsFor(*m_sim, "GAIN_CONTROL_RP"), 1);
+    QCOMPARE(paramSetsFor(*m_sim, "GAIN_VEL_Z"), 1);
+    QCOMPARE(m_sim->param(QStringLiteral("GAIN_BASIC_THR")), basicThr);
+}
+
+void TstShellLink::workerStopsWithTheProgram()
+{
+    QPointer<QThread> thread;
+    {
+        InitWidget w;
+        w.show();
+        pressConnect(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.isConnected(), 6000);
+        thread = w.currentWorker()->thread();
+        QVERIFY(thread->isRunning());
+    }
+    // Destroying the central widget closed the port and ended the thread.
+    QVERIFY(!thread || thread->isFinished());
+    QTest::qWait(300);
+    const int frames = m_sim->received().size();
+    QTest::qWait(1200);
+    QCOMPARE(m_sim->received().size(), frames);
+}
+
+QTEST_MAIN(TstShellLink)
+#include "tst_shell_link.moc"
