@@ -4,7 +4,6 @@
 // simulated controller uses the same values.
 
 #include <QByteArray>
-#include <array>
 #include <cstdint>
 
 namespace FcConstants {
@@ -29,6 +28,8 @@ constexpr int kBootloaderBaud = 460800;
 
 #include "LinkProtocol.h"
 #include "LinkScrambler.h"
+
+#include <array>
 
 namespace FcConstants {
 

@@ -104,11 +104,10 @@ bool SerialPort::flush(int timeoutMs)
     QElapsedTimer timer;
     timer.start();
     while (m_port.bytesToWrite() > 0) {
-        if (!m_port.flush()) {
-            if (timer.elapsed() >= timeoutMs)
-                return false;
+        if (timer.elapsed() >= timeoutMs)
+            return false;
+        if (!m_port.flush())
             QThread::usleep(500);
-        }
     }
 #ifdef Q_OS_UNIX
     // On a real adapter, wait until the kernel has sent its buffer too. A

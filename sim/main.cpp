@@ -1,6 +1,7 @@
 // fcsim: serves a simulated flight controller on a pseudo-terminal until
 // SIGINT or SIGTERM. Prints "PORT /dev/pts/N" once the port is ready.
 #include "FcSimulator.h"
+#include "SimBootloader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -56,6 +57,10 @@ int main(int argc, char** argv)
     QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 
     FcSimulator sim;
+    // A firmware upgrade from the tool lands in this bootloader.
+    SimBootloader bootloader;
+    bootloader.setFlashSize(2 * 1024 * 1024);
+    sim.setBootloader(&bootloader);
     bool ok = false;
     const int ap = cli.value(autopilot).toInt(&ok);
     if (!ok || ap < 0 || ap > 255) {

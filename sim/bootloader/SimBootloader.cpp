@@ -66,7 +66,7 @@ void SimBootloader::handleByte(uint8_t b, QByteArray& out)
 {
     switch (m_state) {
     case State::Idle:
-        idleByte(b, out);
+        idleByte(b);
         return;
     case State::Token: {
         const QByteArray t1 = updateToken(1);
@@ -85,7 +85,7 @@ void SimBootloader::handleByte(uint8_t b, QByteArray& out)
             m_strayBytes += m_tokenBuf.size() - 1;
             m_tokenBuf.clear();
             m_state = State::Idle;
-            idleByte(b, out);
+            idleByte(b);
         }
         return;
     }
@@ -114,9 +114,8 @@ void SimBootloader::handleByte(uint8_t b, QByteArray& out)
     }
 }
 
-void SimBootloader::idleByte(uint8_t b, QByteArray& out)
+void SimBootloader::idleByte(uint8_t b)
 {
-    Q_UNUSED(out);
     switch (b) {
     case GET_SYNC:
     case CHIP_ERASE:
@@ -159,7 +158,7 @@ void SimBootloader::bad(uint8_t b, QByteArray& out)
         out.append(char(INVALID));
     }
     // The byte that broke the command may start the next one.
-    idleByte(b, out);
+    idleByte(b);
 }
 
 bool SimBootloader::answerOrFault(uint8_t cmd, QByteArray& out)
@@ -242,7 +241,7 @@ void SimBootloader::commandComplete(QByteArray& out)
             out.append(char(FAILED));
             return;
         }
-        program(m_progData, out);
+        program(m_progData);
         break;
     case GET_CRC: {
         settlePartialBlock();
@@ -259,7 +258,7 @@ void SimBootloader::commandComplete(QByteArray& out)
     out.append(char(OK));
 }
 
-void SimBootloader::program(const QByteArray& cipher, QByteArray& /*out*/)
+void SimBootloader::program(const QByteArray& cipher)
 {
     QByteArray& pending = targetPending();
     QByteArray& flash = targetFlash();

@@ -77,11 +77,11 @@ public:
 private:
     enum class State { Idle, Token, ExpectEoc, DeviceParam, ProgCount, ProgData };
     void handleByte(uint8_t b, QByteArray& out);
-    void idleByte(uint8_t b, QByteArray& out);
+    void idleByte(uint8_t b);
     void commandComplete(QByteArray& out);
     void bad(uint8_t b, QByteArray& out);
     bool answerOrFault(uint8_t cmd, QByteArray& out); // false: do not carry out
-    void program(const QByteArray& cipher, QByteArray& out);
+    void program(const QByteArray& cipher);
     void settlePartialBlock();
     QByteArray& targetFlash();
     int& targetAddress();

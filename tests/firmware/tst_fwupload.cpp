@@ -40,6 +40,16 @@ QStringList imageCommands(int target, int frames, int syncs = 1)
     return c;
 }
 
+// Waits until the spy holds at least n signals (some may have come already).
+bool waitCount(QSignalSpy& spy, int n, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (spy.count() < n && t.elapsed() < timeoutMs)
+        spy.wait(int(qMax<qint64>(1, qMin<qint64>(200, timeoutMs - t.elapsed()))));
+    return spy.count() >= n;
+}
+
 // A simulated controller with its bootloader and a link worker on it. The
 // bootloader outlives the controller that points at it.
 struct Rig {
@@ -76,7 +86,7 @@ struct Rig {
         fileError.reset(new QSignalSpy(worker, &WorkerThread::signal_fileError));
         lost.reset(new QSignalSpy(worker, &WorkerThread::signal_loseLink));
         // The link is up once the first heartbeat has been handled.
-        return connected->wait(8000) && connected->first().at(0).toBool();
+        return waitCount(*connected, 1, 8000) && connected->first().at(0).toBool();
     }
 
     void upload(const QByteArray& package, int fctype)
@@ -181,7 +191,7 @@ void TestFwUpload::goodFlash()
     const QByteArray key = FwTest::testKeyOther();
     rig.upload(FwTest::package(plain1, plain2, key), 2);
 
-    QVERIFY(rig.result->wait(20000));
+    QVERIFY(waitCount(*rig.result, 1, 20000));
     QCOMPARE(rig.result->count(), 1);
     QCOMPARE(rig.result->first().at(0).toBool(), true);
     QCOMPARE(rig.percents(), (QList<int>{12, 25, 37, 50, 62, 75, 87, 100}));
@@ -205,7 +215,7 @@ void TestFwUpload::lateSync()
     const QByteArray plain2 = FwTest::randomBytes(128, 24);
     const QByteArray key = FwTest::testKeyType1();
     rig.upload(FwTest::package(plain1, plain2, key), 1);
-    QVERIFY(rig.result->wait(20000));
+    QVERIFY(waitCount(*rig.result, 1, 20000));
     QCOMPARE(rig.result->first().at(0).toBool(), true);
     QCOMPARE(rig.boot.enteredType(), 1);
     COMPARE_COMMANDS(rig.boot, imageCommands(1, 1, 5) + imageCommands(2, 1));
@@ -232,7 +242,7 @@ void TestFwUpload::image1FailsImage2NotTried()
     QVERIFY(rig.start());
     const QByteArray key = FwTest::testKeyOther();
     rig.upload(FwTest::package(FwTest::randomBytes(128, 25), FwTest::randomBytes(128, 26), key), 0);
-    QVERIFY(rig.result->wait(20000));
+    QVERIFY(waitCount(*rig.result, 1, 20000));
     QTest::qWait(300);
     QCOMPARE(rig.result->count(), 1);
     QCOMPARE(rig.result->first().at(0).toBool(), false);
@@ -250,7 +260,7 @@ void TestFwUpload::image2Fails()
     QVERIFY(rig.start());
     const QByteArray key = FwTest::testKeyOther();
     rig.upload(FwTest::package(FwTest::randomBytes(128, 27), FwTest::randomBytes(256, 28), key), 7);
-    QVERIFY(rig.result->wait(20000));
+    QVERIFY(waitCount(*rig.result, 1, 20000));
     QTest::qWait(300);
     QCOMPARE(rig.result->count(), 1);
     QCOMPARE(rig.result->first().at(0).toBool(), false);
@@ -266,7 +276,7 @@ void TestFwUpload::fileErrorKeepsLink()
     QVERIFY(rig.start());
     const QByteArray good = FirmwarePackage::join(QByteArray(16, 'a'), QByteArray(16, 'b'));
     rig.upload(good + 'x', 2);
-    QVERIFY(rig.fileError->wait(15000));
+    QVERIFY(waitCount(*rig.fileError, 1, 15000));
     // The parser still runs: further heartbeats are handled, nothing went to
     // the controller's bootloader, and no result follows.
     const int beats = rig.heartbeat->count();
@@ -280,7 +290,7 @@ void TestFwUpload::fileErrorKeepsLink()
     const QByteArray key = FwTest::testKeyOther();
     const QByteArray plain = FwTest::randomBytes(128, 29);
     rig.upload(FwTest::package(plain, QByteArray(), key), 2);
-    QVERIFY(rig.result->wait(20000));
+    QVERIFY(waitCount(*rig.result, 1, 20000));
     QCOMPARE(rig.result->first().at(0).toBool(), true);
     QCOMPARE(rig.boot.flash(1).left(128), plain);
 }
@@ -296,7 +306,7 @@ void TestFwUpload::closedPortFailsCleanly()
     const QByteArray package = FirmwarePackage::join(QByteArray(16, 'a'), QByteArray());
     QMetaObject::invokeMethod(worker, "firmwareUpload", Qt::QueuedConnection,
                               Q_ARG(QByteArray, package), Q_ARG(int, 2));
-    QVERIFY(result.wait(10000));
+    QVERIFY(waitCount(result, 1, 10000));
     QCOMPARE(result.first().at(0).toBool(), false);
     QCOMPARE(fileError.count(), 0);
     emit worker->deleteObjAndNewNext();

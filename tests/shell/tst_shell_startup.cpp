@@ -14,6 +14,7 @@
 #include "FcSimulator.h"
 #include "InitWidget.h"
 #include "MainWindow.h"
+#include "QRoundProgressBar.h"
 #include "ShellTestUtil.h"
 #include "ui_MainWindow.h"
 
@@ -31,6 +32,9 @@ private slots:
     void languageThatCannotBeStoredIsReported();
     void commandLine_data();
     void commandLine();
+    void progressRingText();
+    void dragBand_data();
+    void dragBand();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -178,6 +182,48 @@ void TstShellStartup::commandLine()
     FcSettings::setExplicitPort(QString());
     QCOMPARE(AppStartup::applyCommandLine(args), ok);
     QCOMPARE(FcSettings::explicitPort(), port);
+}
+
+void TstShellStartup::progressRingText()
+{
+    QRoundProgressBar ring;
+    ring.setRange(0, 100);
+    QCOMPARE(ring.text(), QStringLiteral("0.0%"));
+    ring.setValue(37);
+    QCOMPARE(ring.text(), QStringLiteral("37.0%"));
+    ring.setValue(250); // held in range
+    QCOMPARE(ring.value(), 100.0);
+}
+
+void TstShellStartup::dragBand_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("title band") << QPoint(100, 10) << true;
+    QTest::newRow("band's right end") << QPoint(909, 24) << true;
+    QTest::newRow("between the buttons") << QPoint(30, 10) << false;
+    QTest::newRow("language box end") << QPoint(950, 10) << false;
+    QTest::newRow("below the band") << QPoint(100, 30) << false;
+}
+
+void TstShellStartup::dragBand()
+{
+    QFETCH(QPoint, press);
+    QFETCH(bool, moves);
+    ShellTest::NoticeRecorder notices;
+    MainWindow window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    window.move(50, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint start = window.pos();
+    const QPoint global = start + press;
+    QMouseEvent down(QEvent::MouseButtonPress, press, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &down);
+    const QPoint to = global + QPoint(30, 20);
+    QMouseEvent move(QEvent::MouseMove, press + QPoint(30, 20), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    QCOMPARE(window.pos(), moves ? start + QPoint(30, 20) : start);
 }
 
 QTEST_MAIN(TstShellStartup)
