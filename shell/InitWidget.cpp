@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 InitWidget::InitWidget(QWidget* parent) : QWidget(parent)
 {
@@ -308,13 +309,29 @@ void InitWidget::paintEvent(QPaintEvent*)
 void InitWidget::workerThread()
 {
     m_basePage->cancelStickCalibration();
+    const int request = ++m_linkRequest;
     if (m_analyzeThread != nullptr) {
         qDebug() << "m_analyzeThread != NULL";
-        connect(this, &InitWidget::deleteObjAndNewNext, m_analyzeThread, &WorkerThread::deleteObjAndNewNext);
+        WorkerThread* old = m_analyzeThread;
+        // The old worker still holds the port until it is destroyed in its
+        // thread; the new worker opens the same port, so it is made only
+        // after that (or after a bound, should the old thread be stuck).
+        connect(old, &QObject::destroyed, this, [this, request] { startWorker(request); }, Qt::QueuedConnection);
+        QTimer::singleShot(kOldLinkBoundMs, this, [this, request] { startWorker(request); });
+        connect(this, &InitWidget::deleteObjAndNewNext, old, &WorkerThread::deleteObjAndNewNext);
         emit deleteObjAndNewNext();
-        m_analyzeThread->deleteLater();
+        old->deleteLater();
         m_analyzeThread = nullptr;
+        return;
     }
+    startWorker(request);
+}
+
+void InitWidget::startWorker(int request)
+{
+    // Only the latest request makes a worker, and only once.
+    if (request != m_linkRequest || m_analyzeThread != nullptr)
+        return;
     qDebug() << "workThread-------------> main " << QThread::currentThreadId();
     m_analyzeThread = WorkerThread::create();
     wireWorker(m_analyzeThread);

@@ -156,6 +156,7 @@ private:
     void setNavCursorArrow();
     void navigate(int nav);
     void setNavImage(int nav, const char* suffix);
+    void startWorker(int request);
     void wireWorker(WorkerThread* worker);
     void checkFirmwareVersion(int version);
     static const QHash<QString, Route>& routes();
@@ -172,6 +173,9 @@ private:
     WorkerThread* m_analyzeThread = nullptr;
     bool m_connected = false;
     bool m_fwNoticeOpen = false;
+    // Connect requests so far; a pending start belongs to the latest only.
+    int m_linkRequest = 0;
+    static constexpr int kOldLinkBoundMs = 3000;
     QPalette m_navDimPalette;
     QPalette m_navBrightPalette;
     bool m_navSelected[4] = {false, false, false, false};

@@ -44,12 +44,12 @@ public:
 
 inline QString pixmapName(const QLabel* label)
 {
-    const QPixmap* p = label->pixmap();
-    if (!p || p->isNull())
+    const QPixmap pix = label->pixmap(Qt::ReturnByValue);
+    if (pix.isNull())
         return QString();
     static const QImage ok = QImage(QStringLiteral(":/images/is_ok.png")).convertToFormat(QImage::Format_ARGB32);
     static const QImage notOk = QImage(QStringLiteral(":/images/not_ok.png")).convertToFormat(QImage::Format_ARGB32);
-    const QImage img = p->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage img = pix.toImage().convertToFormat(QImage::Format_ARGB32);
     if (img == ok)
         return QStringLiteral("is_ok");
     if (img == notOk)

@@ -193,8 +193,9 @@ void TstShellLink::secondConnectReplacesTheWorker()
     m_notices->records.clear();
     m_sim->clearReceived();
     emit w.connectPage()->connectToUavSignal();
-    QVERIFY(w.currentWorker() != first);
-    QTRY_VERIFY_WITH_TIMEOUT(destroyedIn.load() != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.currentWorker() != nullptr && w.currentWorker() != first, 5000);
+    // The old worker released the port before the new one was made.
+    QVERIFY(destroyedIn.load() != nullptr);
     QCOMPARE(destroyedIn.load(), firstThread);
 
     // The new worker reads the set once: the low version is reported once.
