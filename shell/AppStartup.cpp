@@ -11,6 +11,10 @@
 
 namespace AppStartup {
 
+namespace {
+bool g_connectAtStart = false;
+}
+
 QString languageConfigFile() { return QStringLiteral("languageConfig.ini"); }
 
 QString readStoredLanguage()
@@ -47,6 +51,9 @@ bool applyCommandLine(const QStringList& arguments)
                                   QStringLiteral("Serial port to use instead of the first USB serial port."),
                                   QStringLiteral("path"));
     parser.addOption(port);
+    const QCommandLineOption connect(QStringLiteral("connect"),
+                                     QStringLiteral("Connect at start, as the connect button does."));
+    parser.addOption(connect);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return false;
@@ -63,7 +70,10 @@ bool applyCommandLine(const QStringList& arguments)
         }
         FcSettings::setExplicitPort(path);
     }
+    g_connectAtStart = parser.isSet(connect);
     return true;
 }
+
+bool connectAtStart() { return g_connectAtStart; }
 
 } // namespace AppStartup

@@ -19,8 +19,13 @@ QString catalogueForLanguage(const QString& code);
 // Registers the type names of the link worker's queued signals.
 void registerLinkTypes();
 
-// Handles the command line: "--port <path>" sets the explicit serial port.
-// Returns false (with a message on stderr) for an unusable command line.
+// Handles the command line: "--port <path>" sets the explicit serial port,
+// "--connect" asks for a connect as soon as the window is up (as if the
+// connect button had been pressed). Returns false (with a message on stderr)
+// for an unusable command line.
 bool applyCommandLine(const QStringList& arguments);
+
+// Whether the command line asked for a connect at start.
+bool connectAtStart();
 
 } // namespace AppStartup

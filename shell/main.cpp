@@ -1,9 +1,12 @@
 // Program entry: language, translator, type names, main window.
 
 #include "AppStartup.h"
+#include "ConnectProgress.h"
+#include "InitWidget.h"
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char** argv)
@@ -24,6 +27,10 @@ int main(int argc, char** argv)
         MainWindow window;
         window.setWindowFlags(Qt::FramelessWindowHint);
         window.show();
+        if (AppStartup::connectAtStart()) {
+            ConnectProgress* page = window.initWidget()->connectPage();
+            QTimer::singleShot(0, page, &ConnectProgress::connectToUav);
+        }
         rc = app.exec();
         // The window (and with it the link worker) goes before the translator.
     }

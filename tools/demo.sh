@@ -36,4 +36,4 @@ if [ -z "$port" ]; then
   echo "The simulated controller did not start:"; cat "$simout"; exit 1
 fi
 echo "Simulated flight controller on $port"
-"$build/shell/fcconfig" --port "$port" "$@"
+"$build/shell/fcconfig" --port "$port" --connect "$@"
