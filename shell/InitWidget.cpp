@@ -319,8 +319,9 @@ void InitWidget::workerThread()
         connect(old, &QObject::destroyed, this, [this, request] { startWorker(request); }, Qt::QueuedConnection);
         QTimer::singleShot(kOldLinkBoundMs, this, [this, request] { startWorker(request); });
         connect(this, &InitWidget::deleteObjAndNewNext, old, &WorkerThread::deleteObjAndNewNext);
+        // The old worker deletes itself in its own thread; touching it from
+        // here after this emit would race with that deletion.
         emit deleteObjAndNewNext();
-        old->deleteLater();
         m_analyzeThread = nullptr;
         return;
     }
@@ -345,7 +346,8 @@ void InitWidget::stopLink(int boundMs)
     m_analyzeThread = nullptr;
     QPointer<QThread> thread = worker->thread();
     // In the worker's own order: close the port, then end the thread's loop;
-    // the worker is deleted as its thread finishes.
+    // the worker is deleted in its thread as that thread finishes (so it is
+    // not touched from here once the quit is queued).
     QMetaObject::invokeMethod(worker, "closePort", Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         worker, [thread] {
@@ -353,7 +355,6 @@ void InitWidget::stopLink(int boundMs)
                 thread->quit();
         },
         Qt::QueuedConnection);
-    worker->deleteLater();
     if (thread && thread != QThread::currentThread() && !thread->wait(boundMs))
         qWarning() << "link thread did not stop within" << boundMs << "ms";
 }

@@ -684,7 +684,7 @@ void SimEngine::sendStream(int id)
             putU16(p, 12, 350);
             putU16(p, 14, uint16_t(49800 + wave(150, 7)));  // mV
             putI16(p, 16, int16_t(1200 + wave(300, 5)));    // cA
-            putU16(p, 18, 0);                               // radio status
+            putU16(p, 18, 1);                               // radio status: 1 = receiver link up
             const int level = 100 - int((now() / 2000) % 101); // liquid, %
             p[30] = char(int8_t(level));
             sendLinkFrame(MSG_SYS_STATUS, p);

@@ -46,10 +46,10 @@ float f32At(const QByteArray& p, int at)
 }
 
 // Every PARAM_SET the controller received, decoded, in order.
-QList<ParamSet> paramSets(const FcSimulator& sim)
+QList<ParamSet> paramSets(const QList<SimReceivedFrame>& frames)
 {
     QList<ParamSet> out;
-    for (const SimReceivedFrame& f : sim.received()) {
+    for (const SimReceivedFrame& f : frames) {
         if (f.msgId != kParamSet || f.payload.size() < 23)
             continue;
         const QByteArray id = f.payload.mid(6, 16);
@@ -188,14 +188,14 @@ void TstE2eBasicPages::expectWrites(const Expected& expected, int type)
 {
     const int n = expected.size();
     QVERIFY2(m_sim.waitFor(
-                 [&](const QList<SimReceivedFrame>&) {
-                     const auto sets = paramSets(m_sim);
+                 [&](const QList<SimReceivedFrame>& frames) {
+                     const auto sets = paramSets(frames);
                      return sets.size() >= n && sets.at(n - 1).name == expected.last().first;
                  },
                  3000),
-             qPrintable(describe(paramSets(m_sim)).join(QLatin1Char(' '))));
+             qPrintable(describe(paramSets(m_sim.received())).join(QLatin1Char(' '))));
     QTest::qWait(150); // a second write would follow within the worker's 20 ms pacing
-    const QList<ParamSet> sets = paramSets(m_sim);
+    const QList<ParamSet> sets = paramSets(m_sim.received());
     QVERIFY2(sets.size() == n, qPrintable(describe(sets).join(QLatin1Char(' '))));
     for (int i = 0; i < n; ++i) {
         QCOMPARE(sets.at(i).name, expected.at(i).first);
@@ -399,7 +399,7 @@ void TstE2eBasicPages::frameChoiceDrivesMotorTest()
             return false;
         },
         3000));
-    QVERIFY(paramSets(m_sim).isEmpty());
+    QVERIFY(paramSets(m_sim.received()).isEmpty());
 }
 
 void TstE2eBasicPages::levelCalibrationRunsToSuccess()
@@ -412,7 +412,7 @@ void TstE2eBasicPages::levelCalibrationRunsToSuccess()
     // After the two-second countdown the controller is told to calibrate and
     // reports its progress in status texts.
     QTRY_COMPARE_WITH_TIMEOUT(prompt->text(), QStringLiteral("校准成功"), 6000);
-    const QList<ParamSet> sets = paramSets(m_sim);
+    const QList<ParamSet> sets = paramSets(m_sim.received());
     QCOMPARE(describe(sets), QStringList{QStringLiteral("INS_CAL_TYPE=1/6")});
 }
 

@@ -58,4 +58,18 @@ QByteArray package(const QByteArray& plain1, const QByteArray& plain2, const QBy
     return FirmwarePackage::join(encryptEcb(plain1, key), encryptEcb(plain2, key));
 }
 
+QStringList imageCommands(int target, int frames, int syncs)
+{
+    const QString token = target == 1 ? QStringLiteral("token407") : QStringLiteral("token405");
+    QStringList c{token, token};
+    for (int i = 0; i < syncs; ++i)
+        c << QStringLiteral("sync");
+    c << QStringLiteral("erase");
+    for (int i = 0; i < frames; ++i)
+        c << QStringLiteral("prog 128");
+    c << QStringLiteral("device 4") << QStringLiteral("eoc") << QStringLiteral("crc")
+      << QStringLiteral("reboot");
+    return c;
+}
+
 } // namespace FwTest

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace FwTest {
 
@@ -17,5 +18,9 @@ QByteArray encryptEcb(const QByteArray& plain, const QByteArray& key);
 QByteArray randomBytes(int n, quint32 seed);
 // A firmware package of the two images, each encrypted with the key.
 QByteArray package(const QByteArray& plain1, const QByteArray& plain2, const QByteArray& key);
+
+// The commands the simulated bootloader records for one flashed image of
+// `frames` programming frames, with `syncs` sync requests before the erase.
+QStringList imageCommands(int target, int frames, int syncs = 1);
 
 } // namespace FwTest

@@ -19,26 +19,13 @@
 #include "WorkerThread.h"
 
 using namespace Bootloader;
+using FwTest::imageCommands;
 using Setup = std::function<void(SimBootloader&)>;
 Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
 constexpr uint32_t kFlash = 2048;
-
-QStringList imageCommands(int target, int frames, int syncs = 1)
-{
-    const QString token = target == 1 ? QStringLiteral("token407") : QStringLiteral("token405");
-    QStringList c{token, token};
-    for (int i = 0; i < syncs; ++i)
-        c << QStringLiteral("sync");
-    c << QStringLiteral("erase");
-    for (int i = 0; i < frames; ++i)
-        c << QStringLiteral("prog 128");
-    c << QStringLiteral("device 4") << QStringLiteral("eoc") << QStringLiteral("crc")
-      << QStringLiteral("reboot");
-    return c;
-}
 
 // Waits until the spy holds at least n signals (some may have come already).
 bool waitCount(QSignalSpy& spy, int n, int timeoutMs)

@@ -20,26 +20,13 @@
 #include <memory>
 
 using namespace Bootloader;
+using FwTest::imageCommands;
 using Setup = std::function<void(SimBootloader&)>;
 Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
 constexpr uint32_t kFlash = 4096;
-
-QStringList imageCommands(int target, int frames, int syncs = 1)
-{
-    const QString token = target == 1 ? QStringLiteral("token407") : QStringLiteral("token405");
-    QStringList c{token, token};
-    for (int i = 0; i < syncs; ++i)
-        c << QStringLiteral("sync");
-    c << QStringLiteral("erase");
-    for (int i = 0; i < frames; ++i)
-        c << QStringLiteral("prog 128");
-    c << QStringLiteral("device 4") << QStringLiteral("eoc") << QStringLiteral("crc")
-      << QStringLiteral("reboot");
-    return c;
-}
 
 // The bootloader's view arrives a moment after the client returns.
 bool sawCommands(const SimBootloader& boot, const QStringList& expected)
