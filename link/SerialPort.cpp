@@ -7,15 +7,15 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
 #include <termios.h>
 #endif
 
 namespace {
-constexpr int kWriteBoundMs = 2000;
-
+// QSerialPort::portName() drops the "/dev/" of a path.
 bool isPseudoTerminal(const QString& name)
 {
-    return name.startsWith(QLatin1String("/dev/pts/"));
+    return name.startsWith(QLatin1String("/dev/pts/")) || name.startsWith(QLatin1String("pts/"));
 }
 } // namespace
 
@@ -110,10 +110,21 @@ bool SerialPort::flush(int timeoutMs)
             QThread::usleep(500);
     }
 #ifdef Q_OS_UNIX
-    // On a real adapter, wait until the kernel has sent its buffer too. A
+    // On a real adapter, wait until the kernel has sent its buffer too, but
+    // within the same bound: a device that stops taking bytes must not hold
+    // the link thread for good (tcdrain alone would wait without limit). A
     // pseudo-terminal would wait for the peer instead, so it is skipped.
-    if (!isPseudoTerminal(m_port.portName()) && m_port.handle() >= 0)
-        ::tcdrain(m_port.handle());
+    const int fd = m_port.handle();
+    if (!isPseudoTerminal(m_port.portName()) && fd >= 0) {
+        int pending = 0;
+        while (::ioctl(fd, TIOCOUTQ, &pending) == 0 && pending > 0) {
+            if (timer.elapsed() >= timeoutMs)
+                return false;
+            QThread::usleep(500);
+        }
+        // Only the adapter's own transmit buffer is left to empty.
+        ::tcdrain(fd);
+    }
 #endif
     return true;
 }

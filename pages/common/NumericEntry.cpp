@@ -70,11 +70,12 @@ std::optional<double> NumericEntry::parseText(const QString& text) const
         return double(v);
     }
     case Parse::TruncatedFloat: {
+        // Read as a 32-bit float like every numeric edit, then cut.
         bool ok = false;
-        const double d = text.toDouble(&ok);
+        const float f = text.toFloat(&ok);
         double v = 0;
-        if (ok && std::isfinite(d)) {
-            v = std::trunc(d);
+        if (ok && std::isfinite(f)) {
+            v = std::trunc(double(f));
             if (v > double(INT_MAX) || v < double(INT_MIN))
                 return std::nullopt;
         }
@@ -95,7 +96,10 @@ std::optional<double> NumericEntry::take()
     const QString text = m_edit->text();
     if (m_hasBaseline && text == m_baseline) {
         // Unchanged since the controller's value was shown: nothing to send.
-        if (m_baselineShown)
+        // A shown value outside the entry's range still turns red.
+        if (!parseText(text))
+            m_edit->setPalette(PageStyle::errorTextPalette());
+        else if (m_baselineShown)
             m_edit->setPalette(PageStyle::valueTextPalette());
     } else {
         result = parseText(text);

@@ -7,7 +7,8 @@
 // cases the edit gives up the focus. One entry gives at most one value:
 // the editingFinished() that Qt emits again while the focus is being cleared,
 // and leaving the edit with the text that display() (or the last accepted
-// entry) left in it, give nothing and leave the colour alone.
+// entry) left in it, give nothing; such an unchanged text still turns red
+// when it lies outside the range (a controller value beyond the entry's).
 
 #include <QObject>
 #include <QString>

@@ -230,6 +230,10 @@ void TestUploader::failures_data()
                b.setReportedFlashSize(FcConstants::kBootloaderMaxFlashSize + 1);
            })
         << 128 << int(ResultFlashSizeAbsurd) << head + QStringList{"prog 128", "device 4", "eoc"};
+    // The lone EOC still follows a flash-size read that failed.
+    QTest::newRow("flash size unanswered")
+        << Setup([](SimBootloader& b) { b.setSilentFrom(GET_DEVICE); }) << 128
+        << int(ResultTimeout) << head + QStringList{"prog 128", "device 4", "eoc"};
     QTest::newRow("no sync at all")
         << Setup([](SimBootloader& b) { b.setIgnoreSync(5); }) << 128 << int(ResultTimeout)
         << QStringList{"token407", "token407", "sync", "sync", "sync", "sync", "sync"};

@@ -109,14 +109,28 @@ void invokeSlot(WorkerThread* w, const char* slot, const QVariantList& args)
 
 template <class F> void inWorker(WorkerThread* w, F f) { QMetaObject::invokeMethod(w, f, Qt::QueuedConnection); }
 
+// A QSignalSpy records in the thread that emits, and the worker emits in its
+// own thread. The spies therefore watch a relay object of this thread, to
+// which the worker's signals are forwarded queued, as the tool's GUI gets them.
+struct Relay : WorkerThread {
+    // Forwards the worker signal of that normalised signature to the relay.
+    bool forward(WorkerThread* worker, const QByteArray& signature)
+    {
+        const QByteArray sig = "2" + signature;
+        return QObject::connect(worker, sig.constData(), this, sig.constData(), Qt::QueuedConnection);
+    }
+};
+
 // One worker with the spies the cases look at.
 struct Link {
     WorkerThread* worker = nullptr;
     QPointer<WorkerThread> guard;
+    Relay relay;
     std::unique_ptr<QSignalSpy> connected, lost, params, syType, status;
     QElapsedTimer clock;
     qint64 lastHeartbeatMs = -1;
     qint64 lostMs = -1;
+    QStringList order; // "connect" and "heartbeat", as they arrived
     QObject ctx;
 
     ~Link()
@@ -136,13 +150,21 @@ struct Link {
         clock.start();
         worker = WorkerThread::create();
         guard = worker;
-        connected.reset(new QSignalSpy(worker, &WorkerThread::signal_connectIsSuccess));
-        lost.reset(new QSignalSpy(worker, &WorkerThread::signal_loseLink));
-        params.reset(new QSignalSpy(worker, &WorkerThread::setParam));
-        syType.reset(new QSignalSpy(worker, &WorkerThread::signal_sendSyType));
-        status.reset(new QSignalSpy(worker, &WorkerThread::signal_fcStatus));
-        QObject::connect(worker, &WorkerThread::signal_sendSyType, &ctx,
-                         [this](int) { lastHeartbeatMs = clock.elapsed(); });
+        for (const char* sig : {"signal_connectIsSuccess(bool)", "signal_loseLink()", "setParam(QString,QVariant)",
+                                "signal_sendSyType(int)", "signal_fcStatus(QString,int)"})
+            QVERIFY(relay.forward(worker, sig));
+        connected.reset(new QSignalSpy(&relay, &WorkerThread::signal_connectIsSuccess));
+        lost.reset(new QSignalSpy(&relay, &WorkerThread::signal_loseLink));
+        params.reset(new QSignalSpy(&relay, &WorkerThread::setParam));
+        syType.reset(new QSignalSpy(&relay, &WorkerThread::signal_sendSyType));
+        status.reset(new QSignalSpy(&relay, &WorkerThread::signal_fcStatus));
+        QObject::connect(worker, &WorkerThread::signal_sendSyType, &ctx, [this](int) {
+            lastHeartbeatMs = clock.elapsed();
+            if (order.size() < 4)
+                order << QStringLiteral("heartbeat");
+        });
+        QObject::connect(worker, &WorkerThread::signal_connectIsSuccess, &ctx,
+                         [this](bool) { order << QStringLiteral("connect"); });
         QObject::connect(worker, &WorkerThread::signal_loseLink, &ctx, [this] {
             if (lostMs < 0)
                 lostMs = clock.elapsed();
@@ -278,6 +300,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_link.syType->count() >= 2, 3000);
         QCOMPARE(m_link.connected->count(), 1);
         QCOMPARE(m_link.syType->last().at(0).toInt(), 100);
+        // The first heartbeat reports success before its autopilot byte.
+        QCOMPARE(m_link.order.mid(0, 3),
+                 QStringList({QStringLiteral("connect"), QStringLiteral("heartbeat"), QStringLiteral("heartbeat")}));
     }
 
     // Each setter: the names, type codes and scaled values the controller got.
@@ -452,6 +477,26 @@ private slots:
             QCOMPARE(cmds[i].payload.size(), 33);
         }
 
+        // All streams off (rate 0, start_stop 0, target component 0), then on again.
+        m = mark();
+        inWorker(w, [w] {
+            w->stopAllStreams();
+            w->requestAllStreams();
+        });
+        QVERIFY(waitCount(m, MSG_REQUEST_DATA_STREAM, 10));
+        const QList<SimReceivedFrame> streams = framesFrom(m_sim, m, MSG_REQUEST_DATA_STREAM);
+        const int streamIds[5] = {1, 2, 3, 13, 14}, rates[5] = {5, 2, 2, 1, 2};
+        for (int i = 0; i < 10; ++i) {
+            const QByteArray& sp = streams[i].payload;
+            const int rate = i < 5 ? 0 : rates[i - 5];
+            QCOMPARE(u16At(sp, 0), rate);
+            QCOMPARE(int(uint8_t(sp[2])), 1);
+            QCOMPARE(int(uint8_t(sp[3])), 0);
+            QCOMPARE(int(uint8_t(sp[4])), streamIds[i % 5]);
+            QCOMPARE(int(uint8_t(sp[5])), rate != 0 ? 1 : 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.streamRate(1), 5, 1000);
+
         // Level calibration: INS_CAL_TYPE, then the command; the texts return.
         m = mark();
         const int statusBefore = m_link.status->count();
@@ -493,7 +538,9 @@ private slots:
         // Drone information: fields cut or padded to 32 bytes, the rest zero,
         // then the request ~70 ms later; the controller's answer comes back.
         m = mark();
-        QSignalSpy info(w, &WorkerThread::signal_getDroneInformation);
+        Relay infoRelay;
+        QVERIFY(infoRelay.forward(w, "signal_getDroneInformation(QByteArray,QByteArray,QByteArray)"));
+        QSignalSpy info(&infoRelay, &WorkerThread::signal_getDroneInformation);
         const QByteArray man = QByteArray("M").repeated(40);
         inWorker(w, [w, man] { w->setDroneInformation(man, QByteArray(), QByteArray("SN-0001")); });
         QVERIFY(waitCount(m, MSG_DRONE_INFO_REQUEST, 1));
@@ -660,7 +707,9 @@ private slots:
         m_sim.setTelemetryEnabled(false);
         const int index = m_link.worker->metaObject()->indexOfSignal(signal.constData());
         QVERIFY2(index >= 0, signal.constData());
-        QSignalSpy spy(m_link.worker, QByteArray("2" + signal).constData());
+        Relay relay;
+        QVERIFY(relay.forward(m_link.worker, signal));
+        QSignalSpy spy(&relay, QByteArray("2" + signal).constData());
         QVERIFY(spy.isValid());
         // A marker frame with values no other source sends tells us the
         // decoded emission apart from the simulator's own traffic.
@@ -808,19 +857,21 @@ private slots:
     }
 
     // The link's faults side by side, each with its own controller:
-    // heartbeats stop; a compass calibration that never ends; the port
-    // closed right at connect success. Meanwhile the main link, with
-    // heartbeats every second, stays up.
+    // heartbeats stop; a compass calibration that never ends; one whose
+    // ending text re-arms the watchdog at once; the port closed right at
+    // connect success. Meanwhile the main link, with heartbeats every
+    // second, stays up.
     void linkLoss()
     {
-        FcSimulator simB, simC, simD;
-        Link lB, lC, lD;
+        FcSimulator simB, simC, simD, simE;
+        Link lB, lC, lD, lE;
         QVERIFY(startPair(simB, lB));
         QVERIFY(startPair(simC, lC));
         QVERIFY(startPair(simD, lD));
+        QVERIFY(startPair(simE, lE));
         FcSettings::setExplicitPort(m_sim.portPath());
         QTRY_VERIFY_WITH_TIMEOUT(lB.connected->count() == 1 && lC.connected->count() == 1 &&
-                                     lD.connected->count() == 1,
+                                     lD.connected->count() == 1 && lE.connected->count() == 1,
                                  6000);
         const int mainLost = m_link.lost->count();
 
@@ -837,10 +888,24 @@ private slots:
         QVERIFY(simC.waitFor([=](const QList<SimReceivedFrame>& r) { return countOf(r, mC, MSG_COMMAND_LONG) >= 1; }, 2000));
         simC.setHeartbeatEnabled(false);
         const qint64 compassAt = lC.clock.elapsed();
+        // E: a compass calibration that ends well, with the full bound; its
+        // ending text (severity 3) restarts the watchdog, so the loss of
+        // heartbeats shows 3 to 6 s after that text.
+        WorkerThread::setCompassCalibrationBoundMs(WorkerThread::kCompassCalibrationBoundMs);
+        simE.setCalibrationStepMs(50);
+        qint64 endedAt = -1;
+        QObject::connect(lE.worker, &WorkerThread::signal_fcStatus, &lE.ctx, [&](const QString& text, int) {
+            if (endedAt < 0 && text.contains(QLatin1String("compass-done-good")))
+                endedAt = lE.clock.elapsed();
+        });
+        const int mE = simE.received().size();
+        invokeSlot(lE.worker, "setCompassChecked", {});
+        QVERIFY(simE.waitFor([=](const QList<SimReceivedFrame>& r) { return countOf(r, mE, MSG_COMMAND_LONG) >= 1; }, 2000));
+        simE.setHeartbeatEnabled(false);
         QTRY_COMPARE_WITH_TIMEOUT(lD.lost->count(), 1, 1000);
 
-        QTRY_VERIFY_WITH_TIMEOUT(lB.lost->count() == 1 && lC.lost->count() == 1, 8000 + bound + 2000);
-        WorkerThread::setCompassCalibrationBoundMs(WorkerThread::kCompassCalibrationBoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(lB.lost->count() == 1 && lC.lost->count() == 1 && lE.lost->count() == 1,
+                                 8000 + bound + 2000);
 
         // B: lost 3 to 6 s after its last heartbeat, and the port is closed:
         // a write afterwards reaches nobody.
@@ -858,17 +923,24 @@ private slots:
         const qint64 gapC = lC.lostMs - compassAt;
         QVERIFY2(gapC >= bound + 2700 && gapC <= bound + 6500, qPrintable(QString::number(gapC)));
 
+        // E: lost 3 to 6 s after its ending text, far inside the bound.
+        QVERIFY(endedAt >= 0);
+        const qint64 gapE = lE.lostMs - endedAt;
+        QVERIFY2(gapE >= 2900 && gapE <= 6500, qPrintable(QString::number(gapE)));
+
         // Every loss once; the main link never.
         QTest::qWait(500);
         QCOMPARE(lB.lost->count(), 1);
         QCOMPARE(lC.lost->count(), 1);
         QCOMPARE(lD.lost->count(), 1);
+        QCOMPARE(lE.lost->count(), 1);
         QCOMPARE(lD.connected->count(), 1);
         QCOMPARE(m_link.lost->count(), mainLost);
 
         lB.discard();
         lC.discard();
         lD.discard();
+        lE.discard();
     }
 
     // The re-sync after a restore ran once: no stray sweep since.

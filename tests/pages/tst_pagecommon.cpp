@@ -110,6 +110,8 @@ void TestPageCommon::entryParse_data()
     QTest::newRow("trunc 0.9") << T << 1.0 << 200.0 << false << "0.9" << false << 0.0;
     QTest::newRow("trunc 200.9") << T << 1.0 << 200.0 << false << "200.9" << true << 200.0;
     QTest::newRow("trunc 1e2") << T << 1.0 << 200.0 << false << "1e2" << true << 100.0;
+    // 200.999999 reads as the float 201.0, which is out of range.
+    QTest::newRow("trunc reads 32-bit float") << T << 1.0 << 200.0 << false << "200.999999" << false << 0.0;
     QTest::newRow("trunc negative") << T << -10.0 << 10.0 << false << "-3.9" << true << -3.0;
     QTest::newRow("trunc beyond int") << T << -1e12 << 1e12 << false << "3e10" << false << 0.0;
     QTest::newRow("trunc nan") << T << -1.0 << 1.0 << false << "nan" << true << 0.0;
@@ -201,6 +203,15 @@ void TestPageCommon::entryUnchangedDisplayedTextSendsNothing()
     QTest::keyClicks(w.edit, "7");
     QTest::keyClick(w.edit, Qt::Key_Tab);
     QCOMPARE(sends, 1);
+    // An unchanged text outside the range (THR_DZ 150 shown as "15") is still
+    // checked: red, and nothing sent.
+    entry.displayInteger(150 / 10);
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    w.other->setFocus();
+    QTRY_VERIFY(w.other->hasFocus());
+    QCOMPARE(sends, 1);
+    QCOMPARE(textColor(w.edit), PageStyle::errorColor());
 }
 
 void TestPageCommon::entryEmptyNeverDisplayedIsRed()
