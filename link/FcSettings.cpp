@@ -50,12 +50,8 @@ uint8_t logConstant()
 
 QString explicitPort()
 {
-    {
-        QMutexLocker lock(&g_mutex);
-        if (!g_explicitPort.isEmpty())
-            return g_explicitPort;
-    }
-    return settings().value(QStringLiteral("link/port")).toString();
+    QMutexLocker lock(&g_mutex);
+    return g_explicitPort;
 }
 
 void setExplicitPort(const QString& port)

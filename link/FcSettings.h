@@ -21,8 +21,8 @@ void setLinkKey(const QByteArray& key);
 // (setting "link/logConstant").
 uint8_t logConstant();
 
-// Explicit serial port that replaces the enumeration (command line --port,
-// or setting "link/port"); empty when none.
+// Explicit serial port that replaces the enumeration (command line --port);
+// empty when none. Kept for the program run only.
 QString explicitPort();
 void setExplicitPort(const QString& port);
 

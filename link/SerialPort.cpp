@@ -149,7 +149,13 @@ QByteArray SerialPort::readExactly(int n, int timeoutMs)
         const qint64 left = timeoutMs - timer.elapsed();
         if (left <= 0)
             break;
-        m_port.waitForReadyRead(int(qMin<qint64>(left, 50)));
+        const int slice = int(qMin<qint64>(left, 50));
+        if (!m_port.waitForReadyRead(slice) && m_port.error() != QSerialPort::NoError &&
+            m_port.error() != QSerialPort::TimeoutError) {
+            // A broken port answers at once; wait out the slice instead of
+            // spinning until the deadline.
+            QThread::msleep(static_cast<unsigned long>(slice));
+        }
     }
     return out;
 }
