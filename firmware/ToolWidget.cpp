@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 #include <QTextCodec>
@@ -98,17 +99,21 @@ void ToolWidget::displayDroneInformation(QByteArray manufacturer, QByteArray mod
 
 void ToolWidget::addLogInfo(uint16_t number, uint16_t id, uint32_t size, uint32_t time)
 {
+    qDebug() << "id " << id;
     QTableWidget* t = ui->tableWidget;
     t->scrollToBottom();
     if (number == 0)
         return;
     t->setRowCount(number <= 4 ? 5 : int(id));
-    if (m_logRow >= t->rowCount())
-        return;
-    const QString when = QDateTime::fromSecsSinceEpoch(qint64(time)).toString(QStringLiteral("yyyy-MM-dd hh：mm：ss"));
-    t->setItem(m_logRow, 0, new QTableWidgetItem(QString::number(id)));
-    t->setItem(m_logRow, 1, new QTableWidgetItem(QString::number(size)));
-    t->setItem(m_logRow, 2, new QTableWidgetItem(when));
+    // A row beyond the row count does not exist: its texts are dropped, and
+    // the next entry still goes to the next row.
+    if (m_logRow < t->rowCount()) {
+        const QString when =
+            QDateTime::fromSecsSinceEpoch(qint64(time)).toString(QStringLiteral("yyyy-MM-dd hh：mm：ss"));
+        t->setItem(m_logRow, 0, new QTableWidgetItem(QString::number(id)));
+        t->setItem(m_logRow, 1, new QTableWidgetItem(QString::number(size)));
+        t->setItem(m_logRow, 2, new QTableWidgetItem(when));
+    }
     ++m_logRow;
 }
 

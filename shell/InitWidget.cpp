@@ -310,19 +310,38 @@ void InitWidget::workerThread()
 {
     m_basePage->cancelStickCalibration();
     const int request = ++m_linkRequest;
+    m_pendingRequest = request;
     if (m_analyzeThread != nullptr) {
         qDebug() << "m_analyzeThread != NULL";
         WorkerThread* old = m_analyzeThread;
+        ++m_retiringWorkers;
+        m_retiringThreads.removeAll(QPointer<QThread>());
+        m_retiringThreads.append(QPointer<QThread>(old->thread()));
+        // A discarded worker takes and gives nothing more, even if its thread
+        // is too busy to go at once and the next worker is made meanwhile.
+        disconnect(old, nullptr, this, nullptr);
+        disconnect(old, nullptr, m_overviewPage, nullptr);
+        disconnect(old, nullptr, m_toolPage, nullptr);
+        for (QObject* page : {static_cast<QObject*>(m_connectPage), static_cast<QObject*>(m_basePage),
+                              static_cast<QObject*>(m_advPage), static_cast<QObject*>(m_toolPage),
+                              static_cast<QObject*>(this)})
+            disconnect(page, nullptr, old, nullptr);
         // The old worker still holds the port until it is destroyed in its
         // thread; the new worker opens the same port, so it is made only
         // after that (or after a bound, should the old thread be stuck).
-        connect(old, &QObject::destroyed, this, [this, request] { startWorker(request); }, Qt::QueuedConnection);
-        QTimer::singleShot(kOldLinkBoundMs, this, [this, request] { startWorker(request); });
+        connect(old, &QObject::destroyed, this, [this] {
+            --m_retiringWorkers;
+            if (m_retiringWorkers == 0)
+                startWorker(m_pendingRequest);
+        }, Qt::QueuedConnection);
         connect(this, &InitWidget::deleteObjAndNewNext, old, &WorkerThread::deleteObjAndNewNext);
         // The old worker deletes itself in its own thread; touching it from
         // here after this emit would race with that deletion.
         emit deleteObjAndNewNext();
         m_analyzeThread = nullptr;
+    }
+    if (m_retiringWorkers > 0) {
+        QTimer::singleShot(kOldLinkBoundMs, this, [this, request] { startWorker(request); });
         return;
     }
     startWorker(request);
@@ -340,23 +359,39 @@ void InitWidget::startWorker(int request)
 
 void InitWidget::stopLink(int boundMs)
 {
+    // No start that is still pending may make a worker after this.
+    ++m_linkRequest;
+    m_pendingRequest = 0;
     WorkerThread* worker = m_analyzeThread;
-    if (!worker)
-        return;
     m_analyzeThread = nullptr;
-    QPointer<QThread> thread = worker->thread();
-    // In the worker's own order: close the port, then end the thread's loop;
-    // the worker is deleted in its thread as that thread finishes (so it is
-    // not touched from here once the quit is queued).
-    QMetaObject::invokeMethod(worker, "closePort", Qt::QueuedConnection);
-    QMetaObject::invokeMethod(
-        worker, [thread] {
-            if (thread)
-                thread->quit();
-        },
-        Qt::QueuedConnection);
-    if (thread && thread != QThread::currentThread() && !thread->wait(boundMs))
-        qWarning() << "link thread did not stop within" << boundMs << "ms";
+    QThread* current = nullptr;
+    if (worker) {
+        QPointer<QThread> thread = worker->thread();
+        current = thread.data();
+        // In the worker's own order: close the port, then end the thread's
+        // loop; the worker is deleted in its thread as that thread finishes
+        // (so it is not touched from here once the quit is queued).
+        QMetaObject::invokeMethod(worker, "closePort", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [thread] {
+                if (thread)
+                    thread->quit();
+            },
+            Qt::QueuedConnection);
+        m_retiringThreads.append(thread);
+    }
+    // A replaced worker's thread is told to quit through this thread's event
+    // loop, which does not run here: end those loops directly (a worker not
+    // yet deleted goes as its thread finishes).
+    for (const QPointer<QThread>& thread : qAsConst(m_retiringThreads)) {
+        if (!thread || thread == QThread::currentThread())
+            continue;
+        if (thread.data() != current)
+            thread->quit();
+        if (!thread->wait(boundMs))
+            qWarning() << "link thread did not stop within" << boundMs << "ms";
+    }
+    m_retiringThreads.clear();
 }
 
 namespace {

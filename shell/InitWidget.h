@@ -4,6 +4,7 @@
 // router with its cache, and the telemetry fan-out.
 
 #include <QHash>
+#include <QList>
 #include <QPalette>
 #include <QPointer>
 #include <QString>
@@ -20,6 +21,7 @@ class BaseWidget;
 class ConnectProgress;
 class OverviewWidget;
 class QPushButton;
+class QThread;
 class ToolWidget;
 class WorkerThread;
 
@@ -175,6 +177,12 @@ private:
     bool m_fwNoticeOpen = false;
     // Connect requests so far; a pending start belongs to the latest only.
     int m_linkRequest = 0;
+    // The request that waits for replaced workers to go (0: none).
+    int m_pendingRequest = 0;
+    // Replaced workers not yet destroyed in their threads (they may still
+    // hold the port), and those threads, which the program's end waits for.
+    int m_retiringWorkers = 0;
+    QList<QPointer<QThread>> m_retiringThreads;
     static constexpr int kOldLinkBoundMs = 3000;
     QPalette m_navDimPalette;
     QPalette m_navBrightPalette;

@@ -82,7 +82,7 @@ void Adv_expand::displayNimcellData(uint32_t version, uint8_t connected, QByteAr
     AdvPageUtil::showState(ui->label_nimcell_sta_v, true);
     ui->label_nimcell_version->setText(QString::number(version));
     const int nul = id.indexOf('\0');
-    const QString card = QString::fromLatin1(nul >= 0 ? id.left(nul) : id);
+    const QString card = QString::fromUtf8(nul >= 0 ? id.left(nul) : id);
     if (ui->lineEdit_nimcell_id_v->text() != card)
         ui->lineEdit_nimcell_id_v->setText(card);
     AdvPageUtil::showState(ui->label_sim_sta, sim_atived != 0);

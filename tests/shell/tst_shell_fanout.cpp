@@ -9,6 +9,10 @@
 #include "Base_rcDlg.h"
 #include "InitWidget.h"
 #include "ShellTestUtil.h"
+#include "ToolWidget.h"
+#include "ui_ToolWidget.h"
+
+#include <QTableWidget>
 
 using ShellTest::changes;
 using ShellTest::snapshot;
@@ -26,6 +30,9 @@ private slots:
     void monitorTextsByChannelName();
     void radioLossBadgesByRcStatus();
     void stickCalibrationHandover();
+    void cellularBoxCardId();
+    void logEntriesToTheToolsPage_data();
+    void logEntriesToTheToolsPage();
 };
 
 void TstShellFanout::flightModeChannelOnlyWhenCh5Positive()
@@ -186,6 +193,51 @@ void TstShellFanout::stickCalibrationHandover()
     w.disconnectWithFc();
     w.displayRc1to8Value(1500, 2000, 1000, 1500, 1100, 0, 0, 0);
     QCOMPARE(toWorker.count(), 1);
+}
+
+void TstShellFanout::cellularBoxCardId()
+{
+    InitWidget w;
+    // The id's bytes up to the first zero byte, read as UTF-8.
+    w.displayNimcellData(7, 1, QByteArray("8986\xE5\x8D\xA1\0\x41\0", 9), 1, 0, 40);
+    const auto shown = snapshot(&w);
+    QCOMPARE(shown.value(QStringLiteral("Adv_expand/lineEdit_nimcell_id_v")).section(QLatin1Char('|'), 0, 0),
+             QStringLiteral("8986卡"));
+    QCOMPARE(shown.value(QStringLiteral("Adv_expand/horizontalSlider_signal")), QStringLiteral("31"));
+    QCOMPARE(shown.value(QStringLiteral("Adv_expand/label_nimcell_db")), QStringLiteral("40"));
+}
+
+void TstShellFanout::logEntriesToTheToolsPage_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QStringList>("rows"); // column 0 of each table row, "" for none
+    QTest::newRow("no logs") << 0 << QList<int>({0}) << QStringList(QVector<QString>(20).toList());
+    QTest::newRow("three logs") << 3 << QList<int>({1, 2, 3}) << QStringList({"1", "2", "3", "", ""});
+    QTest::newRow("six logs") << 6 << QList<int>({1, 2, 3, 4, 5, 6}) << QStringList({"1", "2", "3", "4", "5", "6"});
+    // Each id is the row count as it arrives: an id not above its row index
+    // falls outside the table, and the next entry still takes the next row.
+    QTest::newRow("six logs from id 0") << 6 << QList<int>({0, 1, 2, 3, 4, 5}) << QStringList(QVector<QString>(5).toList());
+    QTest::newRow("five logs, one id low") << 5 << QList<int>({1, 1, 3, 4, 5})
+                                         << QStringList({"1", "", "3", "4", "5"});
+}
+
+void TstShellFanout::logEntriesToTheToolsPage()
+{
+    QFETCH(int, number);
+    QFETCH(QList<int>, ids);
+    QFETCH(QStringList, rows);
+    InitWidget w;
+    for (int id : ids)
+        w.logInfoList(uint16_t(number), uint16_t(id), uint32_t(1000 + id), 1600000000u);
+    QTableWidget* table = w.toolPage()->ui->tableWidget;
+    QStringList shown;
+    for (int r = 0; r < table->rowCount(); ++r)
+        shown << (table->item(r, 0) ? table->item(r, 0)->text() : QString());
+    QCOMPARE(shown, rows);
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0))
+            QCOMPARE(table->item(r, 1)->text(), QString::number(1000 + rows[r].toInt()));
 }
 
 QTEST_MAIN(TstShellFanout)

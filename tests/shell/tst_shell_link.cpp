@@ -50,7 +50,10 @@ private slots:
     void noAnswerEndsWithFailureAndOnePortClose_data();
     void noAnswerEndsWithFailureAndOnePortClose();
     void lostLinkReturnsToConnectPage();
+    void secondConnectReplacesTheWorker_data();
     void secondConnectReplacesTheWorker();
+    void busyOldWorkerIsCutOff();
+    void workerStopsWithTheProgram_data();
     void workerStopsWithTheProgram();
 
 private:
@@ -171,8 +174,16 @@ void TstShellLink::lostLinkReturnsToConnectPage()
     QCOMPARE(w.connectPage()->ui->label_hint->text(), kFailure);
 }
 
+void TstShellLink::secondConnectReplacesTheWorker_data()
+{
+    QTest::addColumn<int>("requests");
+    QTest::newRow("one request") << 1;
+    QTest::newRow("two requests at once") << 2;
+}
+
 void TstShellLink::secondConnectReplacesTheWorker()
 {
+    QFETCH(int, requests);
     m_sim->setParam(QStringLiteral("FWVERSION"), 190403);
     InitWidget w;
     w.show();
@@ -192,8 +203,12 @@ void TstShellLink::secondConnectReplacesTheWorker()
     // what the central widget answers, so ask it directly.
     m_notices->records.clear();
     m_sim->clearReceived();
-    emit w.connectPage()->connectToUavSignal();
-    QTRY_VERIFY_WITH_TIMEOUT(w.currentWorker() != nullptr && w.currentWorker() != first, 5000);
+    for (int i = 0; i < requests; ++i)
+        emit w.connectPage()->connectToUavSignal();
+    // No new worker while the old one may still hold the port.
+    QVERIFY(w.currentWorker() == nullptr);
+    // (Not compared with the first worker's address: the new one may reuse it.)
+    QTRY_VERIFY_WITH_TIMEOUT(w.currentWorker() != nullptr, 5000);
     // The old worker released the port before the new one was made.
     QVERIFY(destroyedIn.load() != nullptr);
     QCOMPARE(destroyedIn.load(), firstThread);
@@ -216,8 +231,42 @@ void TstShellLink::secondConnectReplacesTheWorker()
     QCOMPARE(m_sim->param(QStringLiteral("GAIN_BASIC_THR")), basicThr);
 }
 
+void TstShellLink::busyOldWorkerIsCutOff()
+{
+    InitWidget w;
+    w.workerThread();
+    WorkerThread* first = w.currentWorker();
+    QVERIFY(first);
+    std::atomic<bool> firstGone{false};
+    connect(first, &QObject::destroyed, first, [&firstGone] { firstGone = true; }, Qt::DirectConnection);
+    // The first worker's thread is busy past the bound, then reports a value.
+    QMetaObject::invokeMethod(first, [first] {
+        QThread::msleep(3300);
+        emit first->setParam(QStringLiteral("FWVERSION"), QVariant(1.0f));
+    }, Qt::QueuedConnection);
+    w.workerThread();
+    // After the bound the next worker is made anyway ...
+    QTRY_VERIFY_WITH_TIMEOUT(w.currentWorker() != nullptr, 5000);
+    QVERIFY(!firstGone);
+    // ... and what the discarded one still reports reaches nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(firstGone, 3000);
+    QTest::qWait(100);
+    QCOMPARE(w.form()->label_fc_version_v->text(), QString());
+}
+
+void TstShellLink::workerStopsWithTheProgram_data()
+{
+    QTest::addColumn<bool>("replacing"); // a connect request is being answered
+    QTest::addColumn<bool>("viaStopLink"); // else the central widget goes
+    QTest::newRow("link up, program ends") << false << false;
+    QTest::newRow("replacing the worker, program ends") << true << false;
+    QTest::newRow("replacing the worker, link stopped") << true << true;
+}
+
 void TstShellLink::workerStopsWithTheProgram()
 {
+    QFETCH(bool, replacing);
+    QFETCH(bool, viaStopLink);
     QPointer<QThread> thread;
     {
         InitWidget w;
@@ -226,8 +275,21 @@ void TstShellLink::workerStopsWithTheProgram()
         QTRY_VERIFY_WITH_TIMEOUT(w.isConnected(), 6000);
         thread = w.currentWorker()->thread();
         QVERIFY(thread->isRunning());
+        if (replacing) {
+            // The old worker is on its way out; the new one waits for it.
+            emit w.connectPage()->connectToUavSignal();
+            QVERIFY(w.currentWorker() == nullptr);
+        }
+        if (viaStopLink) {
+            w.stopLink();
+            // Checked before any event is handled: the stop itself ended it.
+            QVERIFY(!thread || thread->isFinished());
+            // A start that was waiting for the old worker makes nothing now.
+            QTest::qWait(500);
+            QVERIFY(w.currentWorker() == nullptr);
+        }
     }
-    // Destroying the central widget closed the port and ended the thread.
+    // Checked before any event is handled: the end itself stopped the thread.
     QVERIFY(!thread || thread->isFinished());
     QTest::qWait(300);
     const int frames = m_sim->received().size();
