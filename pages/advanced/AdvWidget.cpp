@@ -1,22 +1,16 @@
 #include "AdvWidget.h"
 
 #include "FcNotice.h"
+#include "PageStyle.h"
+#include "TabRow.h"
 #include "ui_AdvWidget.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QSlider>
 
 namespace {
-const char* const kLineIdle = "background-color:rgb(122,122,122)";
-const char* const kLineSelected = "background-color:rgb(55, 146, 200);";
-
-QPalette windowTextPalette(const QPalette& base, const QColor& c)
-{
-    QPalette p(base);
-    p.setBrush(QPalette::All, QPalette::WindowText, QBrush(c));
-    return p;
-}
+// Stack indexes (and tab positions) of the seven pages.
+enum Page { GainPage, ProtectPage, PumpPage, LiquidPage, PlantPage, FencePage, ExpandPage };
 } // namespace
 
 AdvWidget::AdvWidget(QWidget* parent) : QWidget(parent), ui(new Ui::AdvWidget)
@@ -27,19 +21,6 @@ AdvWidget::AdvWidget(QWidget* parent) : QWidget(parent), ui(new Ui::AdvWidget)
 }
 
 AdvWidget::~AdvWidget() { delete ui; }
-
-QLabel* AdvWidget::tabLabel(int index) const
-{
-    QLabel* labels[7] = {ui->label_gain, ui->label_protect, ui->label_pump, ui->label_liquid,
-                         ui->label_plant, ui->label_fence, ui->label_expand};
-    return labels[index];
-}
-
-QWidget* AdvWidget::tabLine(int index) const
-{
-    QWidget* lines[7] = {ui->line_0, ui->line_1, ui->line_2, ui->line_3, ui->line_4, ui->line_5, ui->line_6};
-    return lines[index];
-}
 
 QSlider* AdvWidget::channelSlider(int ch) const
 {
@@ -52,12 +33,16 @@ QLabel* AdvWidget::channelAction(int ch) const { return findChild<QLabel*>(QStri
 
 void AdvWidget::init()
 {
-    installMenuEventFilters();
-    m_idlePalette = windowTextPalette(palette(), QColor(122, 122, 122));
-    m_hoverPalette = windowTextPalette(palette(), QColor(0, 0, 255));
-    m_selectedPalette = windowTextPalette(palette(), QColor(55, 146, 200));
-    for (int i = 0; i < 7; ++i)
-        tabLabel(i)->setPalette(i == 0 ? m_selectedPalette : m_idlePalette);
+    m_tabs = new TabRow(ui->stackedWidget, this);
+    m_tabs->add(ui->label_gain, ui->line_0, GainPage);
+    m_tabs->add(ui->label_protect, ui->line_1, ProtectPage);
+    m_tabs->add(ui->label_pump, ui->line_2, PumpPage);
+    m_tabs->add(ui->label_liquid, ui->line_3, LiquidPage);
+    m_tabs->add(ui->label_plant, ui->line_4, PlantPage);
+    m_tabs->add(ui->label_fence, ui->line_5, FencePage);
+    m_tabs->add(ui->label_expand, ui->line_6, ExpandPage);
+    // Choosing another tab closes the channel monitor.
+    connect(m_tabs, &TabRow::tabSelected, ui->widget_rc, &QWidget::hide);
 
     m_gainDlg = new adv_gain;
     m_protectDlg = new Adv_protect;
@@ -71,21 +56,13 @@ void AdvWidget::init()
                           static_cast<QWidget*>(m_plantDlg), static_cast<QWidget*>(m_fenceDlg),
                           static_cast<QWidget*>(m_expandDlg)})
         ui->stackedWidget->addWidget(page);
-    ui->stackedWidget->setCurrentIndex(0);
+    m_tabs->select(GainPage);
 
-    for (int i = 0; i < 7; ++i)
-        tabLine(i)->setStyleSheet(QLatin1String(i == 0 ? kLineSelected : kLineIdle));
-    ui->line_last->setStyleSheet(QLatin1String(kLineIdle));
+    ui->line_last->setStyleSheet(PageStyle::tabLineIdle());
     ui->widget_rc->hide();
     for (int ch = 1; ch <= 16; ++ch)
         if (QSlider* s = channelSlider(ch))
             s->setRange(980, 2000);
-}
-
-void AdvWidget::installMenuEventFilters()
-{
-    for (int i = 0; i < 7; ++i)
-        tabLabel(i)->installEventFilter(this);
 }
 
 void AdvWidget::connectSignals()
@@ -143,48 +120,15 @@ void AdvWidget::connectSignals()
     connect(m_expandDlg, &Adv_expand::signal_setGpsZValue, this, &AdvWidget::signal_setGpsZValue);
 }
 
-void AdvWidget::resetMenu()
-{
-    for (int i = 0; i < 7; ++i) {
-        m_tabSelected[i] = false;
-        tabLabel(i)->setPalette(m_idlePalette);
-        tabLine(i)->setStyleSheet(QLatin1String(kLineIdle));
-    }
-}
+void AdvWidget::resetMenu() { m_tabs->reset(); }
 
-void AdvWidget::selectTab(int index)
-{
-    ui->stackedWidget->setCurrentIndex(index);
-    resetMenu();
-    m_tabSelected[index] = true;
-    tabLabel(index)->setPalette(m_selectedPalette);
-    tabLine(index)->setStyleSheet(QLatin1String(kLineSelected));
-    ui->widget_rc->hide();
-}
-
-void AdvWidget::showGainPage() { selectTab(0); }
-void AdvWidget::showProtectPage() { selectTab(1); }
-void AdvWidget::showPumpPage() { selectTab(2); }
-void AdvWidget::showLiquidPage() { selectTab(3); }
-void AdvWidget::showPlantPage() { selectTab(4); }
-void AdvWidget::showFencePage() { selectTab(5); }
-void AdvWidget::showExpandPage() { selectTab(6); }
-
-bool AdvWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    for (int i = 0; i < 7; ++i) {
-        if (watched != tabLabel(i))
-            continue;
-        if (event->type() == QEvent::MouseButtonPress)
-            selectTab(i);
-        else if (event->type() == QEvent::Enter && !m_tabSelected[i])
-            tabLabel(i)->setPalette(m_hoverPalette);
-        else if (event->type() == QEvent::Leave && !m_tabSelected[i])
-            tabLabel(i)->setPalette(m_idlePalette);
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
+void AdvWidget::showGainPage() { m_tabs->select(GainPage); }
+void AdvWidget::showProtectPage() { m_tabs->select(ProtectPage); }
+void AdvWidget::showPumpPage() { m_tabs->select(PumpPage); }
+void AdvWidget::showLiquidPage() { m_tabs->select(LiquidPage); }
+void AdvWidget::showPlantPage() { m_tabs->select(PlantPage); }
+void AdvWidget::showFencePage() { m_tabs->select(FencePage); }
+void AdvWidget::showExpandPage() { m_tabs->select(ExpandPage); }
 
 void AdvWidget::on_pushButton_close_clicked() { ui->widget_rc->hide(); }
 

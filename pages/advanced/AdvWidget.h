@@ -19,6 +19,7 @@ class AdvWidget;
 }
 class QLabel;
 class QSlider;
+class TabRow;
 
 class AdvWidget : public QWidget {
     Q_OBJECT
@@ -97,26 +98,16 @@ signals:
     void signal_setGpsYValue(float value);
     void signal_setGpsZValue(float value);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void on_pushButton_close_clicked();
 
 private:
     void init();
-    void installMenuEventFilters();
     void connectSignals();
-    void selectTab(int index);
-    QLabel* tabLabel(int index) const;
-    QWidget* tabLine(int index) const;
     QSlider* channelSlider(int ch) const;
     QLabel* channelValue(int ch) const;
     QLabel* channelAction(int ch) const;
     void showChannel(int ch, int value);
 
-    bool m_tabSelected[7] = {true, false, false, false, false, false, false};
-    QPalette m_idlePalette;
-    QPalette m_hoverPalette;
-    QPalette m_selectedPalette;
+    TabRow* m_tabs = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ConnectProgress.h"
 #include "InitWidget.h"
 #include "ShellTestUtil.h"
+#include "ui_AdvWidget.h"
 #include "ui_Adv_expand.h"
 #include "ui_InitWidget.h"
 
@@ -26,6 +27,7 @@ private slots:
     void modelWord_data();
     void modelWord();
     void linkState();
+    void advancedTabsAndChannelMonitor();
 };
 
 void TstShellCentral::menuIgnoresClicksWithoutLink()
@@ -156,6 +158,38 @@ void TstShellCentral::linkState()
     QCOMPARE(w.form()->label_fc_version_v->text(), QString());
     QCOMPARE(w.form()->label_fc_type_v->text(), QStringLiteral("Zt7"));
     QCOMPARE(ShellTest::pixmapName(w.form()->label_connect_sta_v), QStringLiteral("not_ok"));
+}
+
+// The advanced container's tab row: a press on another tab shows its page and
+// closes the channel monitor; a press on the selected tab changes nothing.
+void TstShellCentral::advancedTabsAndChannelMonitor()
+{
+    AdvWidget adv;
+    adv.resize(910, 650);
+    adv.show();
+    Ui::AdvWidget* ui = adv.ui;
+    const QColor accent(55, 146, 200), grey(122, 122, 122);
+    QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+    QCOMPARE(ui->label_gain->palette().color(QPalette::WindowText), accent);
+    QCOMPARE(ui->label_protect->palette().color(QPalette::WindowText), grey);
+
+    ui->widget_rc->show();
+    QTest::mousePress(ui->label_gain, Qt::LeftButton);
+    QVERIFY(ui->widget_rc->isVisible());
+    QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+
+    QTest::mousePress(ui->label_fence, Qt::RightButton);
+    QCOMPARE(ui->stackedWidget->currentIndex(), 5);
+    QVERIFY(!ui->widget_rc->isVisible());
+    QCOMPARE(ui->label_fence->palette().color(QPalette::WindowText), accent);
+    QCOMPARE(ui->label_gain->palette().color(QPalette::WindowText), grey);
+    QCOMPARE(ui->line_5->styleSheet(), QStringLiteral("background-color:rgb(55, 146, 200);"));
+    QCOMPARE(ui->line_0->styleSheet(), QStringLiteral("background-color:rgb(122,122,122)"));
+
+    ui->widget_rc->show();
+    adv.showExpandPage();
+    QCOMPARE(ui->stackedWidget->currentIndex(), 6);
+    QVERIFY(!ui->widget_rc->isVisible());
 }
 
 QTEST_MAIN(TstShellCentral)
