@@ -1,11 +1,10 @@
 #include "Base_installDlg.h"
+#include "FcNotice.h"
 #include "ui_base_installdlg.h"
 
 #include "NumericEntry.h"
 #include "PageStyle.h"
 #include "PictureButtonGroup.h"
-
-#include <QMessageBox>
 
 namespace {
 // Direction codes in the order the arrows are added to each group.
@@ -88,5 +87,5 @@ void Base_installDlg::setImuZValue()
 
 void Base_installDlg::warning()
 {
-    QMessageBox::information(this, tr("错误"), tr("超过了输入的范围"), QMessageBox::Ok);
+    FcNotice::information(this, tr("错误"), tr("超过了输入的范围"));
 }
