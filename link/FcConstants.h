@@ -72,7 +72,7 @@ inline QByteArray bootloaderEntryFrame(int fctype)
             QByteArray payload(33, '\0');
             LinkProtocol::putF32(payload, 0, 3.0f);     // param1
             LinkProtocol::putF32(payload, 4, float(g)); // param2
-            LinkProtocol::putU16(payload, 28, 246);     // command
+            LinkProtocol::putU16(payload, 28, LinkProtocol::CMD_PREFLIGHT_REBOOT_SHUTDOWN);
             payload[30] = 1; // target system
             payload[31] = 1; // target component
             payload[32] = 0; // confirmation

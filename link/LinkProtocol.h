@@ -51,6 +51,13 @@ enum MsgId : uint8_t {
     MSG_STATUSTEXT = 253,
 };
 
+// COMMAND_LONG command numbers the link uses.
+enum MavCommand : uint16_t {
+    CMD_DO_MOTOR_TEST = 209,
+    CMD_PREFLIGHT_CALIBRATION = 241,
+    CMD_PREFLIGHT_REBOOT_SHUTDOWN = 246,
+};
+
 // Payload lengths of the messages this system builds or that the simulated
 // controller sends (published layouts, and the link's own ones).
 int payloadLength(uint8_t msgId);

@@ -5,8 +5,6 @@
 namespace lp = LinkProtocol;
 
 namespace {
-constexpr uint16_t kCmdPreflightCalibration = 241;
-constexpr uint16_t kCmdDoMotorTest = 209;
 constexpr int kStream1ExtraPauseMs = 5;
 constexpr int kDroneInfoRequestPauseMs = 5;
 constexpr int kDroneInfoSetPauseMs = 50;
@@ -29,21 +27,21 @@ void WorkerThread::sendCommandLong(uint16_t command, uint8_t confirmation, float
     sendPayload(lp::MSG_COMMAND_LONG, 1, 1, payload);
 }
 
-void WorkerThread::setMotorDisable() { sendCommandLong(kCmdPreflightCalibration, 0, 0, 0, 0, 0, 0, 4, 0, 1); }
+void WorkerThread::setMotorDisable() { sendCommandLong(lp::CMD_PREFLIGHT_CALIBRATION, 0, 0, 0, 0, 0, 0, 4, 0, 1); }
 
 void WorkerThread::setMotorTest(int value)
 {
-    sendCommandLong(kCmdDoMotorTest, 0, static_cast<float>(value), 1, 1200, 50, 0, 0, 0, 1);
+    sendCommandLong(lp::CMD_DO_MOTOR_TEST, 0, static_cast<float>(value), 1, 1200, 50, 0, 0, 0, 1);
 }
 
 void WorkerThread::setCalibrationVlot(float value)
 {
-    sendCommandLong(kCmdPreflightCalibration, 0, 0, 0, 0, 0, 0, 3, value, 1);
+    sendCommandLong(lp::CMD_PREFLIGHT_CALIBRATION, 0, 0, 0, 0, 0, 0, 3, value, 1);
 }
 
 void WorkerThread::sendSetFcBaud(float port, float baud)
 {
-    sendCommandLong(kCmdPreflightCalibration, 0, 2, port, baud, 0, 0, 0, 0, 1);
+    sendCommandLong(lp::CMD_PREFLIGHT_CALIBRATION, 0, 2, port, baud, 0, 0, 0, 0, 1);
 }
 
 void WorkerThread::sendStreamRequest(uint8_t streamId, uint16_t rate)

@@ -12,8 +12,6 @@ namespace lp = LinkProtocol;
 
 namespace {
 constexpr int kRestoreResyncMs = 5000;
-constexpr uint16_t kCmdPreflightCalibration = 241;
-constexpr uint16_t kCmdPreflightRebootShutdown = 246;
 
 // MAV_PARAM_TYPE codes.
 constexpr uint8_t kTypeInt8 = 2;
@@ -257,7 +255,7 @@ void WorkerThread::setRcMaxMinValue()
 void WorkerThread::setImuChecked()
 {
     sendParam(1, QStringLiteral("INS_CAL_TYPE"), asInt(1));
-    sendCommandLong(kCmdPreflightCalibration, 0, 0, 0, 0, 0, 1, 0, 0, 1);
+    sendCommandLong(lp::CMD_PREFLIGHT_CALIBRATION, 0, 0, 0, 0, 0, 1, 0, 0, 1);
 }
 
 void WorkerThread::setCompassChecked()
@@ -268,13 +266,13 @@ void WorkerThread::setCompassChecked()
     if (m_compassBoundTimer && m_isConnected && !m_lossReported)
         m_compassBoundTimer->start(compassCalibrationBoundMs());
     sendParam(1, QStringLiteral("COMPASS_CAL_TYPE"), asInt(1));
-    sendCommandLong(kCmdPreflightCalibration, 0, 0, 1, 0, 0, 0, 0, 0, 1);
+    sendCommandLong(lp::CMD_PREFLIGHT_CALIBRATION, 0, 0, 1, 0, 0, 0, 0, 0, 1);
 }
 
 void WorkerThread::setRestore()
 {
     sendParam(1, QStringLiteral("SYSID_SW_MREV"), asInt(1));
-    sendCommandLong(kCmdPreflightRebootShutdown, 0, 1, 0, 0, 0, 0, 0, 0, 1);
+    sendCommandLong(lp::CMD_PREFLIGHT_REBOOT_SHUTDOWN, 0, 1, 0, 0, 0, 0, 0, 0, 1);
     if (m_streamTimer)
         m_streamTimer->start(kRestoreResyncMs);
 }

@@ -473,7 +473,7 @@ void SimEngine::handleCommand(const LinkFrame& f)
         p[i] = f.f32(4 * i);
     const uint16_t command = f.u16(28);
 
-    if (command == 241) { // preflight calibration and the controller's own uses
+    if (command == CMD_PREFLIGHT_CALIBRATION) { // preflight calibration and the controller's own uses
         if (p[0] == 2.0f) {
             // Serial port rate; ports 0 and 2 are one UART here.
             const int baud = int(std::lround(p[2]));
@@ -511,7 +511,7 @@ void SimEngine::handleCommand(const LinkFrame& f)
         }
         return;
     }
-    if (command == 246 && p[0] == 1.0f) {
+    if (command == CMD_PREFLIGHT_REBOOT_SHUTDOWN && p[0] == 1.0f) {
         reboot();
         return;
     }

@@ -11,6 +11,7 @@
 #include "FcSettings.h"
 #include "FcSimulator.h"
 #include "InitWidget.h"
+#include "LinkProtocol.h"
 #include "OverviewWidget.h"
 
 #include <QComboBox>
@@ -23,9 +24,6 @@
 #include <cstring>
 
 namespace {
-constexpr uint8_t kParamSet = 23;
-constexpr uint8_t kParamRequestRead = 20;
-constexpr uint8_t kCommandLong = 76;
 constexpr int kTypeInt32 = 6;
 constexpr int kTypeReal32 = 9;
 const QColor kValueColour(0, 85, 255);
@@ -50,7 +48,7 @@ QList<ParamSet> paramSets(const QList<SimReceivedFrame>& frames)
 {
     QList<ParamSet> out;
     for (const SimReceivedFrame& f : frames) {
-        if (f.msgId != kParamSet || f.payload.size() < 23)
+        if (f.msgId != LinkProtocol::MSG_PARAM_SET || f.payload.size() < 23)
             continue;
         const QByteArray id = f.payload.mid(6, 16);
         const int end = id.indexOf('\0');
@@ -146,7 +144,7 @@ void TstE2eBasicPages::initTestCase()
         [](const QList<SimReceivedFrame>& frames) {
             int reads = 0;
             for (const SimReceivedFrame& f : frames)
-                reads += f.msgId == kParamRequestRead ? 1 : 0;
+                reads += f.msgId == LinkProtocol::MSG_PARAM_REQUEST_READ ? 1 : 0;
             return reads >= 67;
         },
         5000));
@@ -392,7 +390,7 @@ void TstE2eBasicPages::frameChoiceDrivesMotorTest()
     QVERIFY(m_sim.waitFor(
         [](const QList<SimReceivedFrame>& frames) {
             for (const SimReceivedFrame& f : frames)
-                if (f.msgId == kCommandLong && f.payload.size() >= 33
+                if (f.msgId == LinkProtocol::MSG_COMMAND_LONG && f.payload.size() >= 33
                     && qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(f.payload.constData() + 28)) == 209
                     && f32At(f.payload, 0) == 3.0f)
                     return true;
