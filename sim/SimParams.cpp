@@ -2,6 +2,7 @@
 // the controller's stored units (speeds in cm/s, distances in cm, angles in
 // centidegrees, the throttle dead zone in tenths of a percent).
 #include "FcSimulator.h"
+#include "SimEngine.h"
 
 #include <QPair>
 
@@ -89,4 +90,28 @@ QList<QPair<QString, float>> FcSimulator::defaultParams()
         {"SYSID_SW_MREV", 0},
     };
     return table;
+}
+
+void SimEngine::sendParamValue(const QString& name)
+{
+    float value;
+    int index;
+    int count;
+    uint8_t type;
+    {
+        QMutexLocker l(&m_s->mutex);
+        if (m_s->unanswered.contains(name) || !m_s->params.contains(name))
+            return;
+        value = m_s->params.value(name);
+        index = m_s->paramOrder.indexOf(name);
+        count = m_s->paramOrder.size();
+        type = m_s->paramTypes.value(name, 9);
+    }
+    QByteArray p(25, '\0');
+    putF32(p, 0, value);
+    putU16(p, 4, uint16_t(count));
+    putU16(p, 6, uint16_t(index < 0 ? 0xFFFF : index));
+    p.replace(8, 16, fixedField(name.toLatin1(), 16));
+    p[24] = char(type);
+    sendLinkFrame(MSG_PARAM_VALUE, p);
 }

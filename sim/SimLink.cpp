@@ -1,0 +1,266 @@
+// The engine's link: start and end, bytes in and out, framing, the output queue.
+#include "SimEngine.h"
+
+void SimEngine::begin()
+{
+    for (int t = 0; t < kFirmwareTypes; ++t) {
+        const QByteArray f = FcConstants::bootloaderEntryFrame(int(t));
+        m_entryFrames.append(f.size() == kEntryFrameLength ? f : QByteArray());
+    }
+    m_writeNotifier = new QSocketNotifier(m_s->masterFd, QSocketNotifier::Write, this);
+    m_writeNotifier->setEnabled(false);
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, [this] {
+        m_writeNotifier->setEnabled(false);
+        pump();
+    });
+
+    m_pumpTimer = new QTimer(this);
+    m_pumpTimer->setSingleShot(true);
+    m_pumpTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_pumpTimer, &QTimer::timeout, this, [this] { pump(); });
+
+    m_heartbeatTimer = new QTimer(this);
+    connect(m_heartbeatTimer, &QTimer::timeout, this, [this] { heartbeatTick(); });
+    m_heartbeatTimer->start(1000);
+
+    m_baudTimer = new QTimer(this);
+    m_baudTimer->setSingleShot(true);
+    connect(m_baudTimer, &QTimer::timeout, this, [this] {
+        QMutexLocker l(&m_s->mutex);
+        m_s->controllerBaud = m_pendingBaud;
+    });
+
+    m_logTimer = new QTimer(this);
+    m_logTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_logTimer, &QTimer::timeout, this, [this] { logTick(); });
+
+    for (int id : kStreamIds) {
+        auto* t = new QTimer(this);
+        t->setTimerType(Qt::PreciseTimer);
+        connect(t, &QTimer::timeout, this, [this, id] { streamTick(id); });
+        m_streamTimers.insert(id, t);
+    }
+    heartbeatTick();
+}
+
+void SimEngine::end()
+{
+    delete m_writeNotifier;
+    m_writeNotifier = nullptr;
+    for (QObject* c : children())
+        if (auto* t = qobject_cast<QTimer*>(c))
+            t->stop();
+    m_out.clear();
+}
+
+// --- receive path ----------------------------------------------------------
+
+void SimEngine::processIncoming(const QByteArray& data, int toolBaudBefore, int toolBaudAfter)
+{
+    bool inBoot;
+    SimBootloaderHandler* handler;
+    int cb;
+    {
+        QMutexLocker l(&m_s->mutex);
+        inBoot = m_s->inBootloader;
+        handler = m_s->bootloader;
+        cb = m_s->controllerBaud;
+    }
+    // Bytes written just before the tool changed its rate still count at the
+    // rate they were sent at.
+    const auto matches = [toolBaudBefore, toolBaudAfter](int rate) {
+        return toolBaudBefore == rate || toolBaudAfter == rate;
+    };
+    if (inBoot) {
+        const bool lineOk = matches(FcConstants::kBootloaderBaud);
+        if (handler)
+            handler->onBytes(data, lineOk);
+        return;
+    }
+    if (!matches(cb)) {
+        // A UART at another rate sees only garbage.
+        m_parser.reset();
+        m_rawTail.clear();
+        return;
+    }
+
+    const QByteArray window = m_rawTail + data;
+    int endPos = -1;
+    const int fctype = findEntryFrame(window, &endPos);
+    if (fctype < 0) {
+        parseBytes(data.constData(), data.size());
+        m_rawTail = window.right(kEntryFrameLength - 1);
+        return;
+    }
+    // Parse up to the end of the entry frame, then hand the port over.
+    const int endInData = endPos - m_rawTail.size();
+    if (endInData > 0)
+        parseBytes(data.constData(), endInData);
+    m_rawTail.clear();
+    enterBootloader(fctype);
+    const QByteArray rest = data.mid(qMax(0, endInData));
+    {
+        QMutexLocker l(&m_s->mutex);
+        handler = m_s->bootloader;
+    }
+    if (!rest.isEmpty() && handler)
+        handler->onBytes(rest, matches(FcConstants::kBootloaderBaud));
+}
+
+void SimEngine::parseBytes(const char* data, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        uint8_t b = uint8_t(data[i]);
+        m_scrambler.decrypt(b);
+        if (!m_parser.feed(b))
+            continue;
+        const LinkFrame& f = m_parser.frame();
+        SimReceivedFrame r;
+        r.seq = f.sequence;
+        r.sysId = f.systemId;
+        r.compId = f.componentId;
+        r.msgId = f.msgId;
+        r.payload = f.payloadBytes();
+        {
+            QMutexLocker l(&m_s->mutex);
+            r.msecs = m_s->clock.elapsed();
+            m_s->received.append(r);
+        }
+        const LinkFrame copy = f;
+        handleFrame(copy);
+        {
+            QMutexLocker l(&m_s->mutex);
+            if (m_s->inBootloader)
+                return;
+        }
+    }
+}
+
+// --- message handling -------------------------------------------------------
+
+void SimEngine::sendLinkFrame(uint8_t msgId, const QByteArray& payload)
+{
+    bool corrupt, garbage;
+    {
+        QMutexLocker l(&m_s->mutex);
+        if (m_s->inBootloader)
+            return;
+        corrupt = m_s->corrupt;
+        garbage = m_s->garbage;
+    }
+    QByteArray frame = buildFrame(msgId, kSimSysId, kSimCompId, m_seq++, payload);
+    if (corrupt)
+        frame[frame.size() - 1] = char(uint8_t(frame.at(frame.size() - 1)) ^ 0xFF);
+    if (garbage) {
+        auto* rng = QRandomGenerator::global();
+        const int n = 1 + int(rng->bounded(12));
+        QByteArray junk;
+        for (int i = 0; i < n; ++i) {
+            uint8_t b;
+            do {
+                b = uint8_t(rng->bounded(256));
+            } while (b == kStartByte);
+            junk.append(char(b));
+        }
+        frame.prepend(junk);
+    }
+    m_scrambler.encrypt(frame);
+    queueBytes(frame, true);
+}
+
+void SimEngine::queueBytes(const QByteArray& wire, bool checkBaud)
+{
+    if (wire.isEmpty() || m_s->masterFd < 0)
+        return;
+    if (m_queued + wire.size() > kMaxQueuedBytes)
+        return; // nobody reads the port: drop as a full UART buffer would
+    bool split;
+    {
+        QMutexLocker l(&m_s->mutex);
+        split = m_s->split;
+    }
+    qint64 due = qMax(now(), m_out.empty() ? qint64(0) : m_out.back().due);
+    if (split && wire.size() >= 3) {
+        auto* rng = QRandomGenerator::global();
+        const int pieces = 2 + int(rng->bounded(2));
+        int pos = 0;
+        for (int i = 0; i < pieces; ++i) {
+            const int left = wire.size() - pos;
+            const int len = (i == pieces - 1)
+                                ? left
+                                : qMax(1, qMin(left - (pieces - 1 - i),
+                                               1 + int(rng->bounded(quint32(qMax(1, left / 2))))));
+            m_out.push_back({wire.mid(pos, len), due, checkBaud});
+            m_queued += len;
+            pos += len;
+            due += 2 + int(rng->bounded(4)); // small gap before the next piece
+            if (pos >= wire.size())
+                break;
+        }
+    } else {
+        m_out.push_back({wire, due, checkBaud});
+        m_queued += wire.size();
+    }
+    pump();
+}
+
+void SimEngine::pump()
+{
+    while (!m_out.empty()) {
+        Chunk& c = m_out.front();
+        if (c.due > now())
+            break;
+        int cb;
+        bool present;
+        {
+            QMutexLocker l(&m_s->mutex);
+            cb = m_s->controllerBaud;
+            present = m_s->toolPresent;
+        }
+        if (!present) {
+            // Nobody has the port open: the bytes go nowhere.
+            m_queued -= c.bytes.size();
+            m_out.pop_front();
+            continue;
+        }
+        if (c.checkBaud) {
+            if (m_s->toolBaud() != cb) {
+                // The tool's UART runs at another rate: nothing usable arrives.
+                m_queued -= c.bytes.size();
+                m_out.pop_front();
+                continue;
+            }
+        }
+        const ssize_t n = ::write(m_s->masterFd, c.bytes.constData(), size_t(c.bytes.size()));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                m_writeNotifier->setEnabled(true);
+                return;
+            }
+            // The port is gone: drop everything.
+            m_out.clear();
+            m_queued = 0;
+            return;
+        }
+        m_queued -= int(n);
+        if (n < c.bytes.size()) {
+            c.bytes.remove(0, int(n));
+            c.checkBaud = false; // the rest of a chunk already begun
+            m_writeNotifier->setEnabled(true);
+            return;
+        }
+        m_out.pop_front();
+    }
+    schedulePump();
+}
+
+void SimEngine::schedulePump()
+{
+    if (m_out.empty())
+        return;
+    const qint64 wait = qMax<qint64>(0, m_out.front().due - now());
+    if (!m_pumpTimer->isActive() || m_pumpTimer->remainingTime() > wait)
+        m_pumpTimer->start(int(wait));
+}
