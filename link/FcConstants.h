@@ -175,3 +175,18 @@ inline QByteArray defaultFirmwareKey(int fctype)
 }
 
 } // namespace FcConstants
+
+// ---------------------------------------------------------------------------
+// Self-update: bounds of the downloads from the software server.
+// ---------------------------------------------------------------------------
+namespace FcConstants {
+
+// Largest installer the self-update accepts (the published one is about
+// 10 MB); a larger download is cut off and refused.
+constexpr qint64 kMaxInstallerBytes = 256ll * 1024 * 1024;
+// Largest change log shown; a larger one is not shown.
+constexpr qint64 kMaxChangeLogBytes = 1024 * 1024;
+// A software-server request that stays silent this long fails.
+constexpr int kSoftwareServerTimeoutMs = 30000;
+
+} // namespace FcConstants

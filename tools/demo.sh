@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Sets up and builds the tool, starts the simulated flight controller on a
 # pseudo-terminal and opens the tool connected to it.
+# --offer-update: a local software server announces a newer version
+# (tools/demo-update.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=demo-update.sh
+source "$root/tools/demo-update.sh"
+demo_update_parse_args "$@"
+set -- ${demo_update_args[@]+"${demo_update_args[@]}"}
 bash "$root/tools/setup-deps.sh" --demo
 build="${BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fcsim fcconfig
+# shellcheck disable=SC2046
+cmake --build "$build" -j"$(nproc)" --target fcsim fcconfig $(demo_update_targets)
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "No display found: starting a virtual one (Xvfb :77)."
@@ -23,8 +30,10 @@ cleanup() {
   kill "$sim_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -f "$simout"
+  demo_update_cleanup
 }
 trap cleanup EXIT
+demo_update_start "$build"
 
 port=""
 for _ in $(seq 1 50); do
@@ -36,4 +45,6 @@ if [ -z "$port" ]; then
   echo "The simulated controller did not start:"; cat "$simout"; exit 1
 fi
 echo "Simulated flight controller on $port"
-"$build/shell/fcconfig" --port "$port" --connect "$@"
+"$build/shell/fcconfig" --port "$port" --connect "$@" || rc=$?
+demo_update_report "$build"
+exit "${rc:-0}"

@@ -32,7 +32,17 @@ SimHttpServer::SimHttpServer(QObject* parent) : QObject(parent)
     connect(&m_server, &QTcpServer::newConnection, this, &SimHttpServer::onNewConnection);
 }
 
-SimHttpServer::~SimHttpServer() = default;
+SimHttpServer::~SimHttpServer()
+{
+    // Connections still open (a silent or slow answer) close without
+    // reaching back into a server that is going away.
+    const QList<QTcpSocket*> open = m_buffers.keys();
+    m_buffers.clear();
+    for (QTcpSocket* s : open) {
+        disconnect(s, nullptr, this, nullptr);
+        s->abort();
+    }
+}
 
 bool SimHttpServer::listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
 
