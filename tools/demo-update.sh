@@ -14,6 +14,18 @@ demo_update_args=()
 demo_update_dir=""
 demo_update_server_pid=""
 
+# Waits up to 5 s for a line "$1 <value>" in the file $2 (a helper's start
+# announcement) and prints the value; prints nothing when none came.
+demo_announced() {
+  local value="" i
+  for i in $(seq 1 50); do
+    value="$(sed -n "s/^$1 //p" "$2" | head -n 1)"
+    [ -n "$value" ] && break
+    sleep 0.1
+  done
+  printf '%s' "$value"
+}
+
 # Takes --offer-update out of the demo's arguments; the rest stays in
 # demo_update_args for the tool.
 demo_update_parse_args() {
@@ -61,12 +73,8 @@ demo_update_start() {
   local out="$demo_update_dir/server.out"
   "$build/sim/http/fchttpstub" --port 0 --root "$demo_update_dir/root" >"$out" 2>&1 &
   demo_update_server_pid=$!
-  local url="" i
-  for i in $(seq 1 50); do
-    url="$(sed -n 's/^URL //p' "$out" | head -n 1)"
-    [ -n "$url" ] && break
-    sleep 0.1
-  done
+  local url
+  url="$(demo_announced URL "$out")"
   if [ -z "$url" ]; then
     echo "The local software server did not start:"; cat "$out"; return 1
   fi

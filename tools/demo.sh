@@ -35,12 +35,7 @@ cleanup() {
 trap cleanup EXIT
 demo_update_start "$build"
 
-port=""
-for _ in $(seq 1 50); do
-  port="$(sed -n 's/^PORT //p' "$simout" | head -n 1)"
-  [ -n "$port" ] && break
-  sleep 0.1
-done
+port="$(demo_announced PORT "$simout")"
 if [ -z "$port" ]; then
   echo "The simulated controller did not start:"; cat "$simout"; exit 1
 fi

@@ -250,6 +250,10 @@ void TstUpdateDlg::installer_data()
     QTest::newRow("installer cannot be written") << 9728000 << "upgrade.exe is a folder" << false << "upgrade.exe"
                                                  << true;
     QTest::newRow("update program missing") << 9728000 << "no update program" << false << kUpdateProgram << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("update program cannot start") << 9728000 << "update program not executable" << false
+                                                 << kUpdateProgram << true;
+#endif
     QTest::newRow("connection refused") << 9728000 << "refuse" << false << "" << false;
     QTest::newRow("connection cut short") << 9728000 << "cut short" << false << "" << true;
 }
@@ -270,6 +274,8 @@ void TstUpdateDlg::installer()
         FcSettings::setValue(QStringLiteral("update/publicKey"), QVariant());
     if (setup == "no update program")
         QVERIFY(QFile::remove(m_folder->filePath(kUpdateProgram)));
+    if (setup == "update program not executable")
+        QVERIFY(QFile::setPermissions(m_folder->filePath(kUpdateProgram), QFile::ReadOwner | QFile::WriteOwner));
     const QString updateDir = m_folder->filePath(QStringLiteral("update"));
     const QString saved = updateDir + QStringLiteral("/upgrade.exe");
     if (setup == "update is a file") {
@@ -329,6 +335,9 @@ void TstUpdateDlg::installer()
         QFile f(saved);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old"));
+    } else if (setup == "update program not executable") {
+        // The checked installer stays saved for a later try.
+        QCOMPARE(QFileInfo(saved).size(), qint64(size));
     } else if (setup != "update is a file" && setup != "upgrade.exe is a folder") {
         QVERIFY(!QFileInfo::exists(saved));
     }
