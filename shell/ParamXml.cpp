@@ -190,11 +190,9 @@ void InitWidget::writePramToXml()
 
     FcPaths::ensureDir(FcPaths::paramExportTopDir());
     FcPaths::ensureDir(FcPaths::paramExportDir());
-    // Written beside the old file and put in its place only when complete.
-    QSaveFile file(FcPaths::map(m_xmlPath));
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QXmlStreamWriter xml(&file);
+    QByteArray document;
+    {
+        QXmlStreamWriter xml(&document);
         xml.setAutoFormatting(true);
         xml.writeStartDocument();
         xml.writeStartElement(QStringLiteral("DATA"));
@@ -202,10 +200,15 @@ void InitWidget::writePramToXml()
             xml.writeTextElement(e.element, ParamXml::encode(cachedValue(e.source).toDouble()));
         xml.writeEndElement();
         xml.writeEndDocument();
-        ok = !xml.hasError() && file.commit();
     }
+    // Written beside the old file and put in its place only when all of it
+    // is on the disk (the size is checked: a short write is not always
+    // reported as an error).
+    QSaveFile file(FcPaths::map(m_xmlPath));
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.flush()
+                    && file.size() == document.size() && file.commit();
     if (!ok) {
-        const QString why = file.errorString();
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : tr("文件未写完整");
         file.cancelWriting();
         FcNotice::information(this, tr("提示"), tr("参数导出失败，原有文件未改动：%1").arg(why));
         return;
