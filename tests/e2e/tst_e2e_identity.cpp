@@ -10,6 +10,7 @@
 #include "FcSettings.h"
 #include "FcSimulator.h"
 #include "BaseWidget.h"
+#include "E2eWindow.h"
 #include "InitWidget.h"
 #include "LinkProtocol.h"
 #include "ToolWidget.h"
@@ -115,27 +116,16 @@ void TstE2eIdentity::initTestCase()
     });
     // Two answers of the read sweep get lost once on the line.
     m_sim.setUnansweredOnce({QStringLiteral("RTL_ALT"), QStringLiteral("CH9_OPT")});
-    QVERIFY(m_sim.start());
-    FcSettings::setExplicitPort(m_sim.portPath());
-
-    m_w = new InitWidget;
-    m_w->resize(1100, 690);
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
-    QTest::mouseClick(m_w->findChild<QPushButton*>(QStringLiteral("pushButton_connect")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_w->isConnected(), 6000);
+    E2e::openConnectedWindow(m_sim, m_w);
+    if (QTest::currentTestFailed())
+        return;
     QTest::mouseClick(m_w->findChild<QPushButton*>(QStringLiteral("pushButton_toolView")), Qt::LeftButton);
     QTRY_COMPARE(m_w->currentPage(), 4);
 }
 
 void TstE2eIdentity::cleanupTestCase()
 {
-    if (m_w)
-        m_w->stopLink();
-    delete m_w;
-    m_w = nullptr;
-    m_sim.stop();
-    FcNotice::setHook({});
+    E2e::closeWindow(m_sim, m_w);
 }
 
 void TstE2eIdentity::init()
