@@ -40,20 +40,15 @@ void ToolWidget::initTableWidget()
     ui->progressBar_log->setRange(0, 100);
 }
 
-// Firmware check and upgrade, log download, drone information, registration
-// and factory restore are not built yet; their controls are disabled so that
-// nothing pretends to work (the page's note says so).
+// Firmware check and upgrade and log download are not built yet; their
+// controls are disabled so that nothing pretends to work (the page's note
+// says so).
 void ToolWidget::markUnfinished()
 {
     for (QWidget* w : {static_cast<QWidget*>(ui->comboBoxfc), static_cast<QWidget*>(ui->lineEdit_tiquma),
                        static_cast<QWidget*>(ui->pushButton_check), static_cast<QWidget*>(ui->pushButton_upload),
-                       static_cast<QWidget*>(ui->pushButton_fresh), static_cast<QWidget*>(ui->pushButton_download),
-                       static_cast<QWidget*>(ui->pushButton_add), static_cast<QWidget*>(ui->pushButton_toNetwork),
-                       static_cast<QWidget*>(ui->pushButton_recover), static_cast<QWidget*>(ui->groupBox_app)})
+                       static_cast<QWidget*>(ui->pushButton_fresh), static_cast<QWidget*>(ui->pushButton_download)})
         w->setEnabled(false);
-    ui->lineEdit_drone_man_v->setReadOnly(true);
-    ui->lineEdit_drone_mode_v->setReadOnly(true);
-    ui->lineEdit_drone_number_v->setReadOnly(true);
 }
 
 void ToolWidget::on_pushButton_check_clicked()

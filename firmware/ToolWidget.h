@@ -3,6 +3,8 @@
 // app-arming permission, factory restore and the parameter file buttons.
 
 #include <QByteArray>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -46,7 +48,24 @@ public slots:
     void displayUploaderProgress(int percent);
     void upgradeResult(bool ok);
 
+    // Identity band: restore, app-arming permission, drone information and
+    // the registration of the serial number.
+    void on_pushButton_recover_clicked();
+    void on_radioButton_open_clicked();
+    void on_radioButton_close_clicked();
+    void on_pushButton_add_clicked();
+    void on_pushButton_toNetwork_clicked();
+    void replyFinished(QNetworkReply* reply);
+    void networkError2(QNetworkReply::NetworkError error);
+
+public:
+    // Longest wait for the registration server (tests shorten it).
+    static int registrationTimeoutMs();
+    static void setRegistrationTimeoutMs(int ms);
+
 private:
+    QPointer<QNetworkReply> m_registrationReply;
+
     void initTableWidget();
     void markUnfinished();
 

@@ -12,6 +12,11 @@ void SimEngine::handleFrame(const LinkFrame& f)
             if (index < m_s->paramOrder.size())
                 name = m_s->paramOrder.at(index);
         }
+        {
+            QMutexLocker l(&m_s->mutex);
+            if (m_s->unansweredOnce.remove(name))
+                break;
+        }
         if (!name.isEmpty())
             sendParamValue(name);
         break;

@@ -98,6 +98,7 @@ struct SimShared {
     bool heartbeat = true;
     uint8_t autopilot = 100;
     QSet<QString> unanswered;
+    QSet<QString> unansweredOnce;
     bool corrupt = false;
     bool garbage = false;
     bool split = false;

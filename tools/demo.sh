@@ -40,6 +40,24 @@ if [ -z "$port" ]; then
   echo "The simulated controller did not start:"; cat "$simout"; exit 1
 fi
 echo "Simulated flight controller on $port"
+
+# --- Registration server stand-in (setting server/registration, default
+# http://127.0.0.1:8092); every registered serial number goes to the record.
+cmake --build "$build" -j"$(nproc)" --target fchttpstub-server >/dev/null
+regout="$(mktemp)"
+"$build/sim/http/fchttpstub" --port 8092 --registration --record "$build/registrations.txt" >"$regout" 2>&1 &
+reg_pid=$!
+trap 'kill "$reg_pid" 2>/dev/null || true; rm -f "$regout"; cleanup' EXIT
+for _ in $(seq 1 50); do
+  grep -q '^URL ' "$regout" && break
+  sleep 0.1
+done
+if grep -q '^URL ' "$regout"; then
+  echo "Registration server on $(sed -n 's/^URL //p' "$regout"), record in $build/registrations.txt"
+else
+  echo "The registration server did not start (registration will report no network):"; cat "$regout"
+fi
+# --- end of the registration server block
 "$build/shell/fcconfig" --port "$port" --connect "$@" || rc=$?
 demo_update_report "$build"
 exit "${rc:-0}"

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "BaseWidget.h"
+#include "E2eWindow.h"
 #include "FcNotice.h"
 #include "FcSettings.h"
 #include "FcSimulator.h"
@@ -125,18 +126,9 @@ void TstE2eBasicPages::initTestCase()
         return FcNotice::Answer::No;
     });
     m_sim.setCalibrationStepMs(50);
-    QVERIFY(m_sim.start());
-    FcSettings::setExplicitPort(m_sim.portPath());
-
-    m_w = new InitWidget;
-    m_w->resize(1100, 690);
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
-
-    auto* connectButton = child<QPushButton>(m_w, QStringLiteral("pushButton_connect"));
-    QTRY_VERIFY(connectButton->isVisible());
-    QTest::mouseClick(connectButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_w->isConnected(), 6000);
+    E2e::openConnectedWindow(m_sim, m_w);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_w->currentPage(), 1); // the overview
 
     // The whole read sweep answered.
@@ -156,12 +148,7 @@ void TstE2eBasicPages::initTestCase()
 void TstE2eBasicPages::cleanupTestCase()
 {
     QVERIFY2(m_notices.isEmpty(), qPrintable(m_notices.value(0).text));
-    if (m_w)
-        m_w->stopLink();
-    delete m_w;
-    m_w = nullptr;
-    m_sim.stop();
-    FcNotice::setHook({});
+    E2e::closeWindow(m_sim, m_w);
 }
 
 void TstE2eBasicPages::showBasicTab(const QString& tabLabel)
