@@ -69,9 +69,7 @@ void AdvWidget::init()
             continue;
         if (ch <= 12)
             s->setRange(ChannelFunctionRow::kBarLow, ChannelFunctionRow::kBarHigh);
-        s->setEnabled(true);
-        s->setAttribute(Qt::WA_TransparentForMouseEvents);
-        s->setFocusPolicy(Qt::NoFocus);
+        s->setEnabled(false); // drawn as enabled: the style has no disabled look
         s->setStyleSheet(PageStyle::monitorSlider());
     }
 }

@@ -87,7 +87,9 @@ void Adv_expand::setCardIdPath(const QString& path)
     m_cardIdPath = path;
     // The note names the file actually written.
     QString note = m_pathNote;
-    note.replace(FcPaths::cardIdFile(), QDir::toNativeSeparators(path));
+    const QString shown = QDir::toNativeSeparators(path);
+    if (shown != FcPaths::cardIdFile()) // a long path goes on a line of its own
+        note.replace(FcPaths::cardIdFile(), QLatin1Char('\n') + shown);
     ui->label_49->setText(note);
     ui->label_49->setToolTip(QDir::toNativeSeparators(path));
 }
