@@ -100,6 +100,26 @@ inline bool connectToSim(InitWidget* w, FcSimulator& sim)
         5000);
 }
 
+// Notices are recorded instead of shown; questions get the answer.
+inline void recordNotices(QList<FcNotice::Record>* notices, FcNotice::Answer answer)
+{
+    FcNotice::setHook([notices, answer](const FcNotice::Record& r) {
+        notices->append(r);
+        return answer;
+    });
+}
+
+// Ends the link, the window and the simulator; boxes are shown again.
+inline void tearDown(InitWidget*& w, FcSimulator& sim)
+{
+    if (w)
+        w->stopLink();
+    delete w;
+    w = nullptr;
+    sim.stop();
+    FcNotice::setHook({});
+}
+
 using Expected = QList<QPair<QString, float>>;
 
 // Waits until the controller has received the expected PARAM_SETs (and then

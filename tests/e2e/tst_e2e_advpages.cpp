@@ -40,10 +40,7 @@ private:
 void TstE2eAdvPages::initTestCase()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-    FcNotice::setHook([this](const FcNotice::Record& r) {
-        m_notices.append(r);
-        return FcNotice::Answer::Ok;
-    });
+    recordNotices(&m_notices, FcNotice::Answer::Ok);
     QVERIFY(m_sim.start());
     m_w = new InitWidget;
     QVERIFY(connectToSim(m_w, m_sim));
@@ -56,12 +53,7 @@ void TstE2eAdvPages::initTestCase()
 void TstE2eAdvPages::cleanupTestCase()
 {
     QVERIFY2(m_notices.isEmpty(), qPrintable(m_notices.value(0).text));
-    if (m_w)
-        m_w->stopLink();
-    delete m_w;
-    m_w = nullptr;
-    m_sim.stop();
-    FcNotice::setHook({});
+    tearDown(m_w, m_sim);
 }
 
 void TstE2eAdvPages::showAdvTab(const QString& tabLabel)

@@ -56,10 +56,7 @@ private:
 void TstE2eBasicPages::initTestCase()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-    FcNotice::setHook([this](const FcNotice::Record& r) {
-        m_notices.append(r);
-        return FcNotice::Answer::No;
-    });
+    recordNotices(&m_notices, FcNotice::Answer::No);
     m_sim.setCalibrationStepMs(50);
     QVERIFY(m_sim.start());
     m_w = new InitWidget;
@@ -73,12 +70,7 @@ void TstE2eBasicPages::initTestCase()
 void TstE2eBasicPages::cleanupTestCase()
 {
     QVERIFY2(m_notices.isEmpty(), qPrintable(m_notices.value(0).text));
-    if (m_w)
-        m_w->stopLink();
-    delete m_w;
-    m_w = nullptr;
-    m_sim.stop();
-    FcNotice::setHook({});
+    tearDown(m_w, m_sim);
 }
 
 void TstE2eBasicPages::showBasicTab(const QString& tabLabel)
