@@ -76,6 +76,16 @@ inline void clickRadio(QAbstractButton* b)
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, b->height() / 2));
 }
 
+// Clicks into the edit, replaces its text by typing and presses Return.
+inline void typeEntry(QLineEdit* edit, const QString& text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 // Shows the central widget, connects it to the simulator and waits until
 // the whole read sweep has been answered. False (with a QTest failure) when
 // the link does not come up.

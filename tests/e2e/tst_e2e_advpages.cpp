@@ -159,17 +159,10 @@ void TstE2eAdvPages::typedEntryReachesController()
     QVERIFY(e->isVisible());
     m_sim.clearReceived();
 
-    const auto type_ = [e](const QString& text) {
-        QTest::mouseClick(e, Qt::LeftButton);
-        QTRY_VERIFY(e->hasFocus());
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-    };
-    type_(invalid);
+    typeEntry(e, invalid);
     QVERIFY(!e->hasFocus());
     QCOMPARE(textColour(e), kErrorColour);
-    type_(typed);
+    typeEntry(e, typed);
     expectWrites(m_sim, {{param, sent}}, type);
     QTRY_COMPARE(e->text(), shown);
     QTRY_COMPARE(textColour(e), kValueColour);
@@ -214,9 +207,7 @@ void TstE2eAdvPages::voltageCalibrationCommand()
     showAdvTab(QStringLiteral("label_protect"));
     auto* e = child<QLineEdit>(m_w->advPage()->m_protectDlg, QStringLiteral("lineEdit_calibration"));
     m_sim.clearReceived();
-    QTest::mouseClick(e, Qt::LeftButton);
-    QTest::keyClicks(e, QStringLiteral("48.5"));
-    QTest::keyClick(e, Qt::Key_Return);
+    typeEntry(e, QStringLiteral("48.5"));
     QVERIFY(m_sim.waitFor(
         [](const QList<SimReceivedFrame>& frames) {
             for (const SimReceivedFrame& f : frames)

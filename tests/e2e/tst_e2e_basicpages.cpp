@@ -45,7 +45,6 @@ private slots:
 
 private:
     void showBasicTab(const QString& tabLabel);
-    void typeEntry(QLineEdit* edit, const QString& text);
 
     QTemporaryDir m_settingsDir;
     FcSimulator m_sim;
@@ -82,14 +81,6 @@ void TstE2eBasicPages::showBasicTab(const QString& tabLabel)
     QTRY_VERIFY(tab->palette().color(QPalette::WindowText) == QColor(55, 146, 200));
 }
 
-void TstE2eBasicPages::typeEntry(QLineEdit* edit, const QString& text)
-{
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY(edit->hasFocus());
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 
 
 void TstE2eBasicPages::pagesShowTheControllersValues_data()

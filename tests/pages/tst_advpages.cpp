@@ -5,6 +5,7 @@
 #include "AdvWidget.h"
 #include "CardIdList.h"
 #include "FcNotice.h"
+#include "FcPaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -756,6 +757,10 @@ void TestAdvPages::cardIdFile()
     const QByteArray eol("\r\n");
 #else
     const QByteArray eol("\n");
+#endif
+#ifndef Q_OS_WIN
+    // Off Windows the fixed path lies under the user's data folder.
+    QCOMPARE(CardIdList::path(), QDir(FcPaths::dataRoot()).filePath("dataTxt/data.txt"));
 #endif
     QCOMPARE(CardIdList::add("", file).result, R::Empty);
     QCOMPARE(content(), QByteArray("<none>"));
