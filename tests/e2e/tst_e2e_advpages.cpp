@@ -4,6 +4,7 @@
 // the controller received and what the page shows after its answer.
 
 #include "AdvWidget.h"
+#include "BaseWidget.h"
 #include "E2eTestUtil.h"
 
 #include <QComboBox>
@@ -26,6 +27,8 @@ private slots:
     void voltageCalibrationCommand();
     void functionMovesToAFreeChannel();
     void takenChannelIsRefused();
+    void everyRelayReachesItsParameter_data();
+    void everyRelayReachesItsParameter();
 
 private:
     void showAdvTab(const QString& tabLabel);
@@ -253,6 +256,77 @@ void TstE2eAdvPages::takenChannelIsRefused()
     QCOMPARE(combo->currentText(), QString("CH6")); // put back
     expectWrites(m_sim, {}, kTypeInt32);
     m_notices.clear();
+}
+
+// Each relay of the container, fired with a value, reaches the controller as
+// its parameter, type and scaled value (the Parts' table, row by row).
+void TstE2eAdvPages::everyRelayReachesItsParameter_data()
+{
+    QTest::addColumn<bool>("fromBase"); // the basic-settings container's signal of the same name
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QVariant>("arg");
+    QTest::addColumn<QString>("param");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("type");
+    const auto i = [](const char* sig, int v, const char* param) {
+        QTest::newRow(sig) << false << sig << QVariant(v) << param << float(v) << kTypeInt32;
+    };
+    const auto f = [](const char* sig, float v, const char* param, float stored) {
+        QTest::newRow(sig) << false << sig << QVariant(v) << param << stored << kTypeReal32;
+    };
+    i("signal_cRoll", 111, "GAIN_CONTROL_RP");
+    i("signal_cYaw", 112, "GAIN_CONTROL_YAW");
+    i("signal_cVertical", 113, "GAIN_CONTROL_THR");
+    i("signal_setFlyGain", 114, "GAIN_CONTROL_TKO");
+    i("signal_setAirlineGain", 115, "GAIN_CONTROL_WP");
+    i("signal_setSca", 116, "GAIN_CONTROL_SCA");
+    i("signal_setDriven", 117, "GAIN_CONTROL_MOV");
+    i("signal_brakeRateValue", 118, "GAIN_CONTROL_BRA");
+    i("signal_setSpeedGainH", 119, "GAIN_VEL_XY");
+    i("signal_setSpeedGainV", 120, "GAIN_VEL_Z");
+    i("signal_setSensitiveGain", 7, "GAIN_SEN_ATT");
+    i("signal_setModel", 1, "NAV_IMU_SOURCE");
+    i("signal_setPerformance", 3, "GAIN_PERFORMANCE");
+    i("signal_setProtectAction", 8, "FS_BATT_ENABLE");
+    f("signal_setFristVlot", 46.5f, "FS_BATT_WARNING", 46.5f);
+    f("signal_setSecondVlot", 43.25f, "FS_BATT_VOLTAGE", 43.25f);
+    f("signal_setRtlAlt", 20.5f, "RTL_ALT", 2050.0f);
+    f("signal_setLandSpeed", 0.75f, "LAND_SPEED", 75.0f);
+    i("signal_setPmuAction", 4, "FS_PMU_ENABLE");
+    i("signal_setPumpTpye", 1, "SPRAY_PUMP_TYPE");
+    i("signal_setLiquidType", 0, "LIQUID_TYPE");
+    i("signal_setLiquidProtect", 7, "FS_LIQ_ENABLE");
+    f("signal_setABDistance", 6.5f, "ABPOINT_DIS", 650.0f);
+    f("signal_setABSpeed", 3.25f, "ABPOINT_SPEED", 325.0f);
+    i("signal_setULineSta", 0, "WPNAV_ENABLE_U");
+    i("signal_setFenceType", 1, "FENCE_TYPE");
+    f("signal_setFenceAlt", 55.5f, "FENCE_ALT_MAX", 55.5f);
+    f("signal_setFenceRadius", 777.0f, "FENCE_RADIUS", 777.0f);
+    i("signal_setFenceAction", 3, "FENCE_ACTION");
+    f("signal_setRtkAngel", -45.5f, "RTK_ANTI_DEG", -45.5f);
+    f("signal_setGpsXValue", 10.5f, "NAV_GPS3_POS_X", 10.5f);
+    f("signal_setGpsYValue", -20.25f, "NAV_GPS3_POS_Y", -20.25f);
+    f("signal_setGpsZValue", 30.0f, "NAV_GPS3_POS_Z", 30.0f);
+    QTest::newRow("basic signal_setSpeedGainV") << true << "signal_setSpeedGainV" << QVariant(121)
+                                               << "GAIN_BASIC_THR" << 121.0f << kTypeInt32;
+}
+
+void TstE2eAdvPages::everyRelayReachesItsParameter()
+{
+    QFETCH(bool, fromBase);
+    QFETCH(QString, signal);
+    QFETCH(QVariant, arg);
+    QFETCH(QString, param);
+    QFETCH(float, value);
+    QFETCH(int, type);
+    QObject* sender = fromBase ? static_cast<QObject*>(m_w->basePage()) : m_w->advPage();
+    m_sim.clearReceived();
+    const QByteArray name = signal.toLatin1();
+    const bool ok = arg.userType() == QMetaType::Float
+                        ? QMetaObject::invokeMethod(sender, name.constData(), Q_ARG(float, arg.toFloat()))
+                        : QMetaObject::invokeMethod(sender, name.constData(), Q_ARG(int, arg.toInt()));
+    QVERIFY(ok);
+    expectWrites(m_sim, {{param, value}}, type);
 }
 
 QTEST_MAIN(TstE2eAdvPages)
