@@ -178,6 +178,8 @@ public slots:
     void setFenceAction(int value);
     void setRtkAngel(float value);
     void appCanUnlocker(int value);
+    // Channel-function mapping (the decision is RcConfig::decide).
+    void setRcConfig(int ActionValue, int index);
 
     // Stick calibration and combined sequences.
     void setRcMaxMinValue();

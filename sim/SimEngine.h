@@ -112,6 +112,8 @@ struct SimShared {
     QByteArray droneNumber;
     QList<SimLog> logs;
     QString lastStatusText;
+    // Factor of the reported battery voltage, set by a voltage calibration.
+    float voltageCalibration = 1.0f;
 
     void resetParams()
     {

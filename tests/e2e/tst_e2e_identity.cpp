@@ -10,7 +10,7 @@
 #include "FcSettings.h"
 #include "FcSimulator.h"
 #include "BaseWidget.h"
-#include "E2eWindow.h"
+#include "E2eTestUtil.h"
 #include "InitWidget.h"
 #include "LinkProtocol.h"
 #include "ToolWidget.h"
@@ -116,7 +116,9 @@ void TstE2eIdentity::initTestCase()
     });
     // Two answers of the read sweep get lost once on the line.
     m_sim.setUnansweredOnce({QStringLiteral("RTL_ALT"), QStringLiteral("CH9_OPT")});
-    E2e::openConnectedWindow(m_sim, m_w);
+    QVERIFY(m_sim.start());
+    m_w = new InitWidget;
+    QVERIFY(E2e::connectToSim(m_w, m_sim));
     if (QTest::currentTestFailed())
         return;
     QTest::mouseClick(m_w->findChild<QPushButton*>(QStringLiteral("pushButton_toolView")), Qt::LeftButton);
@@ -125,7 +127,7 @@ void TstE2eIdentity::initTestCase()
 
 void TstE2eIdentity::cleanupTestCase()
 {
-    E2e::closeWindow(m_sim, m_w);
+    E2e::tearDown(m_w, m_sim);
 }
 
 void TstE2eIdentity::init()
