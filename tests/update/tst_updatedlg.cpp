@@ -243,8 +243,8 @@ void TstUpdateDlg::installer_data()
     QTest::newRow("exactly 9,728,000 bytes, no update folder yet") << 9728000 << "" << true << "" << true;
     QTest::newRow("replaces an existing installer") << 9728001 << "old installer" << true << "" << true;
     QTest::newRow("9,727,999 bytes") << 9727999 << "old installer" << false << "9727999" << true;
-    QTest::newRow("bad signature") << 9728000 << "bad signature" << false << "signature" << true;
-    QTest::newRow("missing signature") << 9728000 << "missing signature" << false << "signature" << true;
+    QTest::newRow("bad signature") << 9728000 << "bad signature" << false << "签名" << true;
+    QTest::newRow("missing signature") << 9728000 << "missing signature" << false << "签名" << true;
     QTest::newRow("no key configured") << 9728000 << "no key" << false << "update/publicKey" << false;
     QTest::newRow("update folder cannot be made") << 9728000 << "update is a file" << false << "update" << true;
     QTest::newRow("installer cannot be written") << 9728000 << "upgrade.exe is a folder" << false << "upgrade.exe"
