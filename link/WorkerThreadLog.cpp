@@ -60,6 +60,15 @@ public:
         return added;
     }
 
+    // Ends a list request and the return check, if they run.
+    void endListAndRecovery()
+    {
+        recover.stop();
+        recoverLeft = 0;
+        listing = false;
+        listSilence.stop();
+    }
+
     // The first range not yet covered, as (offset, count); count 0 when whole.
     QPair<uint32_t, uint32_t> firstGap() const
     {
@@ -179,12 +188,7 @@ void WorkerThread::requestLogIndex(int id, uint32_t size)
         emit signal_logFailed(fc::LogDownloadTooLarge);
         return;
     }
-    s->recover.stop();
-    s->recoverLeft = 0;
-    if (s->listing) {
-        s->listing = false;
-        s->listSilence.stop();
-    }
+    s->endListAndRecovery();
     stopAllStreams();
     m_logSize = size;
     stopLinkTimer();
@@ -323,12 +327,7 @@ void WorkerThread::abortLogTransferOnPortLoss()
     WorkerLogState* s = m_log;
     if (!s)
         return;
-    s->recover.stop();
-    s->recoverLeft = 0;
-    if (s->listing) {
-        s->listing = false;
-        s->listSilence.stop();
-    }
+    s->endListAndRecovery();
     if (!s->active)
         return;
     s->active = false;

@@ -53,6 +53,8 @@ struct SimLogFaults {
     // After this many chunks the controller sends no more log data and
     // answers no data request (-1: never).
     int silentAfter = -1;
+    // The list request goes unanswered.
+    bool listSilent = false;
 };
 
 class FcSimulator : public QObject {

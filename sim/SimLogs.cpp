@@ -13,6 +13,8 @@ void SimEngine::sendLogList()
     QList<SimLog> logs;
     {
         QMutexLocker l(&m_s->mutex);
+        if (m_s->logFaults.listSilent)
+            return;
         logs = m_s->logs;
     }
     if (logs.isEmpty()) {

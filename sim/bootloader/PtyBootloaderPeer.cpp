@@ -8,6 +8,7 @@
 #include <thread>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -26,11 +27,17 @@ int64_t monoNs()
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
+// Waits until t on the monotonic clock. Waits as short as the line times of
+// a frame (a few ms) are spun through: a sleeping thread wakes a few hundred
+// microseconds late on a loaded machine, which would stretch every exchange.
 void sleepUntilNs(int64_t t)
 {
+    constexpr int64_t kSpinNs = 4000000;
     const int64_t wait = t - monoNs();
-    if (wait > 0)
-        std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+    if (wait > kSpinNs)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(wait - kSpinNs));
+    while (monoNs() < t)
+        std::this_thread::yield();
 }
 // Line time of n bytes at the bootloader's rate (8N1).
 int64_t lineNs(int64_t n) { return n * 10 * 1000000000LL / FcConstants::kBootloaderBaud; }
@@ -103,6 +110,10 @@ bool PtyBootloaderPeer::start()
 
 void PtyBootloaderPeer::run()
 {
+#ifdef PR_SET_TIMERSLACK
+    if (m_paced)
+        ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0); // wake when asked, not up to 50 us later
+#endif
     char buf[4096];
     int64_t rxLineFree = 0;
     while (m_running) {

@@ -89,6 +89,7 @@ private slots:
     void nothingSelectedAsksForRefresh();
     void tableRows_data();
     void tableRows();
+    void listWithoutAnswer();
     void downloads_data();
     void downloads();
     void progressOf600Bytes();
@@ -249,6 +250,29 @@ void TstE2eLogs::tableRows()
                  QDateTime::fromSecsSinceEpoch(kTime + uint32_t(r)).toString(QStringLiteral("yyyy-MM-dd hh：mm：ss")));
     }
     QVERIFY(bandEnabled());
+}
+
+// A list request nobody answers ends with a failure after a bounded silence;
+// a controller without logs says so with one entry of 0 logs.
+void TstE2eLogs::listWithoutAnswer()
+{
+    SimLogFaults f;
+    f.listSilent = true;
+    m_sim.setLogFaults(f);
+    QTest::mouseClick(page()->ui->pushButton_fresh, Qt::LeftButton);
+    QCOMPARE(status(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!status().isEmpty(), 5000);
+    QVERIFY2(status().startsWith(QStringLiteral("刷新失败")), qPrintable(status()));
+    QVERIFY(bandEnabled());
+    QTest::qWait(3500); // the watchdog runs again, and heartbeats keep the link
+    expectLinkWorks();
+
+    m_sim.setLogFaults({});
+    m_sim.setLogs({});
+    QTest::mouseClick(page()->ui->pushButton_fresh, Qt::LeftButton);
+    QTest::qWait(2500);
+    QCOMPARE(status(), QString());
+    QVERIFY(!table()->item(0, 0));
 }
 
 void TstE2eLogs::downloads_data()
