@@ -9,7 +9,7 @@
 //    bootloader client into the simulated bootloader at 460800 baud, beside
 //    the line time of its frames and replies plus the client's fixed pauses.
 //
-// Usage: bench_log [--turnaround-us N] [--skip-8mib]
+// Usage: bench_log [--turnaround-us N] [--skip-8mib] [--skip-logs]
 //   N: the simulated peers' fixed turnaround per request (default 0).
 
 #include <QCoreApplication>
@@ -185,19 +185,22 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     int turnaroundUs = 0;
     bool with8 = true;
+    bool logs = true;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--turnaround-us") && i + 1 < args.size())
             turnaroundUs = qMax(0, args[++i].toInt());
         else if (args[i] == QLatin1String("--skip-8mib"))
             with8 = false;
+        else if (args[i] == QLatin1String("--skip-logs"))
+            logs = false;
     }
     // Keep the user's settings out of it: the built-in keys apply.
     QTemporaryDir dir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
     out << QStringLiteral("paced line, turnaround %1 us per request\n").arg(turnaroundUs);
     out.flush();
-    const bool logsOk = benchLogs(out, turnaroundUs, with8);
+    const bool logsOk = !logs || benchLogs(out, turnaroundUs, with8);
     const bool flashOk = benchFlash(out, turnaroundUs);
     return logsOk && flashOk ? 0 : 2;
 }

@@ -227,7 +227,10 @@ void WorkerThread::handleLogData(const lp::LinkFrame& f)
     s->anyChunk = true;
     if (m_logSize != 0)
         emit signal_logProgress(int(uint64_t(s->have) * 100u / m_logSize));
-    const uint32_t n = qMin<uint32_t>(qMin<uint32_t>(f.u8(6), fc::kLogChunkData), s->size - ofs);
+    // The valid bytes: as many as the chunk says, no more than it carries,
+    // and none past the log's end.
+    const uint32_t carried = f.length > fc::kLogChunkDataOffset ? uint32_t(f.length - fc::kLogChunkDataOffset) : 0;
+    const uint32_t n = qMin(qMin<uint32_t>(qMin<uint32_t>(f.u8(6), fc::kLogChunkData), carried), s->size - ofs);
     const uint8_t k = FcSettings::logConstant();
     char* out = m_logData.data() + ofs;
     for (uint32_t i = 0; i < n; ++i)

@@ -381,6 +381,29 @@ private slots:
             expectOfs += uint32_t(n);
         }
         QCOMPARE(got, log.data);
+
+        // A range: exactly the bytes from 300 to 799, in chunks from 300 on.
+        putU32(req, 0, 300);
+        putU32(req, 4, 500);
+        m_tool->send(MSG_LOG_REQUEST_DATA, 1, req);
+        got.clear();
+        expectOfs = 300;
+        rx = m_tool->collect(1000, [&](const QList<Rx>& l) {
+            return !l.isEmpty() && l.last().msgId == MSG_LOG_DATA &&
+                   l.last().frame.u32(0) + l.last().frame.u8(6) >= 800;
+        });
+        QTest::qWait(100);
+        rx += m_tool->collect(100);
+        for (const Rx& r : rx) {
+            if (r.msgId != MSG_LOG_DATA)
+                continue;
+            QCOMPARE(r.frame.u32(0), expectOfs);
+            const int n = r.frame.u8(6);
+            for (int i = 0; i < n; ++i)
+                got.append(char(r.frame.u8(7 + i) ^ k));
+            expectOfs += uint32_t(n);
+        }
+        QCOMPARE(got, log.data.mid(300, 500));
     }
 
 private:
