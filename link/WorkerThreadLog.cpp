@@ -90,6 +90,7 @@ public:
     uint32_t haveAtRequest = 0;
     int fruitless = 0; // requests in a row that brought no new byte
     bool anyChunk = false;
+    uint8_t constant = 0; // the log-data constant, read once per download
     QTimer silence;
 
     // List.
@@ -207,6 +208,7 @@ void WorkerThread::requestLogIndex(int id, uint32_t size)
     s->haveAtRequest = 0;
     s->fruitless = 0;
     s->anyChunk = false;
+    s->constant = FcSettings::logConstant();
     sendPayload(lp::MSG_LOG_REQUEST_DATA, 1, 1, logDataRequest(0, 0xFFFFFFFFu, s->id));
     if (size == 0) {
         // Nothing to wait for: an empty log is whole as it stands.
@@ -231,7 +233,7 @@ void WorkerThread::handleLogData(const lp::LinkFrame& f)
     // and none past the log's end.
     const uint32_t carried = f.length > fc::kLogChunkDataOffset ? uint32_t(f.length - fc::kLogChunkDataOffset) : 0;
     const uint32_t n = qMin(qMin<uint32_t>(qMin<uint32_t>(f.u8(6), fc::kLogChunkData), carried), s->size - ofs);
-    const uint8_t k = FcSettings::logConstant();
+    const uint8_t k = s->constant;
     char* out = m_logData.data() + ofs;
     for (uint32_t i = 0; i < n; ++i)
         out[i] = char(f.payload[fc::kLogChunkDataOffset + int(i)] ^ k);
