@@ -1,0 +1,297 @@
+// Layout in every language: each page and dialog is laid out offscreen in
+// each of the four languages, and no label, button, tab, check box or radio
+// button shows a text wider than its place (taller, for wrapped labels).
+// The pages are one table: a new page or dialog is one more row. With
+// FC_LAYOUT_SHOTS set to a folder, a picture of each page in each language
+// is saved there.
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QtTest>
+#include <functional>
+
+#include "AdvWidget.h"
+#include "Adv_expand.h"
+#include "Adv_fence.h"
+#include "Adv_liquid.h"
+#include "Adv_plant.h"
+#include "Adv_protect.h"
+#include "Adv_pump.h"
+#include "BaseWidget.h"
+#include "Base_configDlg.h"
+#include "Base_frameDlg.h"
+#include "Base_installDlg.h"
+#include "Base_motorDlg.h"
+#include "Base_rcDlg.h"
+#include "Base_sensorDlg.h"
+#include "ConnectProgress.h"
+#include "InitWidget.h"
+#include "LanguageTestUtil.h"
+#include "MainWindow.h"
+#include "OverviewWidget.h"
+#include "ToolWidget.h"
+#include "adv_gain.h"
+#include "ui_MainWindow.h"
+
+using namespace LanguageTest;
+
+namespace {
+
+// A page to check: found in (or opened over) the main window and made
+// visible. A dialog row may create its own window, parented to the main
+// window so it goes with it.
+struct PageRow {
+    const char* name;
+    std::function<QWidget*(MainWindow&)> open;
+};
+
+template <class Page>
+QWidget* pageOf(MainWindow& window)
+{
+    auto* page = window.findChild<Page*>();
+    if (page)
+        reveal(page);
+    return page;
+}
+
+const QList<PageRow>& pages()
+{
+    static const QList<PageRow> rows{
+        {"main window", [](MainWindow& w) -> QWidget* { return &w; }},
+        {"connect page", pageOf<ConnectProgress>},
+        {"overview", pageOf<OverviewWidget>},
+        {"basic settings", pageOf<BaseWidget>},
+        {"frame", pageOf<Base_frameDlg>},
+        {"installation", pageOf<Base_installDlg>},
+        {"radio", pageOf<Base_rcDlg>},
+        {"sensors", pageOf<Base_sensorDlg>},
+        {"flight limits", pageOf<Base_configDlg>},
+        {"power", pageOf<Base_motorDlg>},
+        {"advanced settings", pageOf<AdvWidget>},
+        {"control gains", pageOf<adv_gain>},
+        {"protection", pageOf<Adv_protect>},
+        {"pump", pageOf<Adv_pump>},
+        {"liquid level", pageOf<Adv_liquid>},
+        {"AB spraying", pageOf<Adv_plant>},
+        {"fence", pageOf<Adv_fence>},
+        {"expansion modules", pageOf<Adv_expand>},
+        {"tools", pageOf<ToolWidget>},
+    };
+    return rows;
+}
+
+QString describe(const QWidget* w)
+{
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QLatin1String(w->metaObject()->className()), w->objectName(), shownText(w).left(60));
+}
+
+int textWidth(const QFontMetrics& fm, QString text)
+{
+    text.remove(QLatin1Char('&'));
+    int width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        width = qMax(width, fm.horizontalAdvance(line));
+    return width;
+}
+
+// The room the style gives a button's text.
+int buttonTextRoom(QAbstractButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QRadioButton*>(b))
+        element = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<QCheckBox*>(b))
+        element = QStyle::SE_CheckBoxContents;
+    int room = b->style()->subElementRect(element, &opt, b).width();
+    if (!b->icon().isNull())
+        room -= b->iconSize().width() + 4;
+    return room;
+}
+
+// Every clipped text under root, one line each.
+QStringList clippedTexts(QWidget* root)
+{
+    QStringList faults;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : qAsConst(widgets)) {
+        if (!w->isVisible() || (shownText(w).isEmpty() && !qobject_cast<QTabBar*>(w)))
+            continue;
+        if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(box);
+            opt.text = box->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel;
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+            const int need = textWidth(box->fontMetrics(), box->title());
+            if (title.left() + need > box->width())
+                faults << QStringLiteral("%1 needs %2 px, has %3").arg(describe(w)).arg(title.left() + need).arg(box->width());
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->wordWrap()) {
+                const int need = label->heightForWidth(label->width());
+                if (need > label->height())
+                    faults << QStringLiteral("%1 needs %2 px of height, has %3").arg(describe(w)).arg(need).arg(label->height());
+                continue;
+            }
+            int need = label->sizeHint().width();
+            if (label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()))) {
+                const QMargins m = label->contentsMargins();
+                need = textWidth(label->fontMetrics(), label->text()) + m.left() + m.right() + 2 * label->margin()
+                       + qMax(0, label->indent());
+            }
+            if (need > label->width())
+                faults << QStringLiteral("%1 needs %2 px, has %3").arg(describe(w)).arg(need).arg(label->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const int need = textWidth(button->fontMetrics(), button->text());
+            const int room = buttonTextRoom(button);
+            if (need > room)
+                faults << QStringLiteral("%1 needs %2 px, has %3").arg(describe(w)).arg(need).arg(room);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const int need = textWidth(tabs->fontMetrics(), tabs->tabText(i));
+                const int room = tabs->tabRect(i).width();
+                if (need > room)
+                    faults << QStringLiteral("%1 tab \"%2\" needs %3 px, has %4")
+                                  .arg(describe(w), tabs->tabText(i)).arg(need).arg(room);
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TstLanguageLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nothingClipped_data();
+    void nothingClipped();
+    void languageBoxIsReadable();
+
+private:
+    QTemporaryDir m_settingsDir;
+};
+
+void TstLanguageLayout::initTestCase()
+{
+    AppStartup::registerLinkTypes();
+    isolateSettings(m_settingsDir);
+}
+
+void TstLanguageLayout::nothingClipped_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString& code : codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TstLanguageLayout::nothingClipped()
+{
+    QFETCH(QString, code);
+    CatalogueScope catalogue(code);
+    QVERIFY(catalogue.loaded);
+    MainWindow window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList faults;
+    for (const PageRow& row : pages()) {
+        QWidget* page = row.open(window);
+        if (!page) {
+            faults << QStringLiteral("%1: page not found").arg(QLatin1String(row.name));
+            continue;
+        }
+        QCoreApplication::processEvents();
+        // FC_LAYOUT_SHOTS=<folder> keeps a picture of every page for a look by eye.
+        const QString shots = qEnvironmentVariable("FC_LAYOUT_SHOTS");
+        if (!shots.isEmpty())
+            page->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, code, QString::fromLatin1(row.name).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        for (const QString& fault : clippedTexts(page))
+            faults << QStringLiteral("%1: %2: %3").arg(code, QLatin1String(row.name), fault);
+    }
+    faults.removeDuplicates();
+    for (const QString& fault : qAsConst(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 clipped texts").arg(faults.size())));
+}
+
+// WCAG contrast of two colours.
+static double contrast(const QColor& a, const QColor& b)
+{
+    auto lum = [](const QColor& c) {
+        auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double la = lum(a), lb = lum(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The contrast of the text painted in a part of an image: its most common
+// colour is the background, the pixel furthest from it the text.
+static double paintedContrast(const QImage& image, const QRect& part)
+{
+    QHash<QRgb, int> counts;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrast(QColor(background), QColor(it.key())));
+    return best;
+}
+
+void TstLanguageLayout::languageBoxIsReadable()
+{
+    MainWindow window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QComboBox* box = window.ui->comboBox;
+    QCOMPARE(box->count(), 4);
+    {
+        const QSignalBlocker noChange(box);
+        box->showPopup();
+    }
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QImage shot = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shot.devicePixelRatio();
+    for (int row = 0; row < box->count(); ++row) {
+        const QRect item = view->visualRect(box->model()->index(row, 0));
+        const QRect part(item.topLeft() * ratio, item.size() * ratio);
+        const double c = paintedContrast(shot, part.intersected(shot.rect()));
+        QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("entry %1 (%2%3): contrast %4")
+                                          .arg(row)
+                                          .arg(box->itemText(row))
+                                          .arg(row == box->currentIndex() ? QStringLiteral(", chosen") : QString())
+                                          .arg(c)));
+    }
+    box->hidePopup();
+}
+
+QTEST_MAIN(TstLanguageLayout)
+#include "tst_language_layout.moc"
