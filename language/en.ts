@@ -1239,11 +1239,11 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>请将所有摇杆推至最大最小位</source>
-        <translation>Move all sticks to their full ends</translation>
+        <translation>Move every stick to both of its ends</translation>
     </message>
     <message>
         <source>校准结束</source>
-        <translation>Finish calibration</translation>
+        <translation>End calibration</translation>
     </message>
     <message>
         <source>请把所有摇杆推至中间位</source>
@@ -1259,7 +1259,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>通道最大最小不符合范围,校准失败</source>
-        <translation>Calibration failed: a channel&apos;s ends are out of range</translation>
+        <translation>Calibration failed: a stick range is out of limits</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1767,122 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>视觉模块状态</source>
         <translation>Vision module</translation>
+    </message>
+    <message>
+        <source>尚未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>尚未校准</source>
+        <translation>Not calibrated</translation>
+    </message>
+    <message>
+        <source>失控</source>
+        <translation>Signal lost</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>震动过大</source>
+        <translation>High vibration</translation>
+    </message>
+    <message>
+        <source>信号很差</source>
+        <translation>Very weak</translation>
+    </message>
+    <message>
+        <source>信号一般般</source>
+        <translation>Fair</translation>
+    </message>
+    <message>
+        <source>信号很好</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>RTK定位</source>
+        <translation>RTK fix</translation>
+    </message>
+    <message>
+        <source>受到干扰</source>
+        <translation>Interference</translation>
+    </message>
+    <message>
+        <source>尚未设置</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>向前</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>向后</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>自动返航</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>自动降落</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>自动悬停</source>
+        <translation>Hover</translation>
+    </message>
+    <message>
+        <source>悬停降落</source>
+        <translation>Hover+land</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>降落</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>关泵+返航</source>
+        <translation>Off+RTH</translation>
+    </message>
+    <message>
+        <source>关泵</source>
+        <translation>Pump off</translation>
+    </message>
+    <message>
+        <source>关泵+悬停</source>
+        <translation>Off+Hover</translation>
+    </message>
+    <message>
+        <source>尚未使用</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>百分比型</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>开关型</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>流速计</source>
+        <translation>Flow meter</translation>
     </message>
 </context>
 <context>

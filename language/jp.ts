@@ -1239,7 +1239,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>请将所有摇杆推至最大最小位</source>
-        <translation>すべてのスティックを最大・最小まで動かしてください</translation>
+        <translation>スティックを最大・最小まで動かしてください</translation>
     </message>
     <message>
         <source>校准结束</source>
@@ -1259,7 +1259,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>通道最大最小不符合范围,校准失败</source>
-        <translation>チャンネルの最大・最小が範囲外のため、校正に失敗しました</translation>
+        <translation>範囲外のチャンネルがあり、校正に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1767,122 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>视觉模块状态</source>
         <translation>ビジョン</translation>
+    </message>
+    <message>
+        <source>尚未连接</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>尚未校准</source>
+        <translation>未校正</translation>
+    </message>
+    <message>
+        <source>失控</source>
+        <translation>信号喪失</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>震动过大</source>
+        <translation>振動過大</translation>
+    </message>
+    <message>
+        <source>信号很差</source>
+        <translation>信号微弱</translation>
+    </message>
+    <message>
+        <source>信号一般般</source>
+        <translation>信号普通</translation>
+    </message>
+    <message>
+        <source>信号很好</source>
+        <translation>信号良好</translation>
+    </message>
+    <message>
+        <source>RTK定位</source>
+        <translation>RTK測位</translation>
+    </message>
+    <message>
+        <source>受到干扰</source>
+        <translation>干渉あり</translation>
+    </message>
+    <message>
+        <source>尚未设置</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>向前</source>
+        <translation>前向き</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>右向き</translation>
+    </message>
+    <message>
+        <source>向后</source>
+        <translation>後向き</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>左向き</translation>
+    </message>
+    <message>
+        <source>自动返航</source>
+        <translation>RTH</translation>
+    </message>
+    <message>
+        <source>自动降落</source>
+        <translation>着陸</translation>
+    </message>
+    <message>
+        <source>自动悬停</source>
+        <translation>ホバリング</translation>
+    </message>
+    <message>
+        <source>悬停降落</source>
+        <translation>ホバー後着陸</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>降落</source>
+        <translation>着陸</translation>
+    </message>
+    <message>
+        <source>关泵+返航</source>
+        <translation>停止+RTH</translation>
+    </message>
+    <message>
+        <source>关泵</source>
+        <translation>ポンプ停止</translation>
+    </message>
+    <message>
+        <source>关泵+悬停</source>
+        <translation>停止+ホバー</translation>
+    </message>
+    <message>
+        <source>尚未使用</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>百分比型</source>
+        <translation>パーセント式</translation>
+    </message>
+    <message>
+        <source>开关型</source>
+        <translation>スイッチ式</translation>
+    </message>
+    <message>
+        <source>流速计</source>
+        <translation>流量計</translation>
     </message>
 </context>
 <context>

@@ -1259,7 +1259,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>通道最大最小不符合范围,校准失败</source>
-        <translation>채널 최대·최소값이 범위를 벗어나 보정에 실패했습니다</translation>
+        <translation>채널 범위를 벗어나 보정에 실패했습니다</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1767,122 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>视觉模块状态</source>
         <translation>비전 모듈</translation>
+    </message>
+    <message>
+        <source>尚未连接</source>
+        <translation>미연결</translation>
+    </message>
+    <message>
+        <source>尚未校准</source>
+        <translation>미보정</translation>
+    </message>
+    <message>
+        <source>失控</source>
+        <translation>신호 끊김</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>고장</translation>
+    </message>
+    <message>
+        <source>震动过大</source>
+        <translation>진동 과다</translation>
+    </message>
+    <message>
+        <source>信号很差</source>
+        <translation>매우 약함</translation>
+    </message>
+    <message>
+        <source>信号一般般</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>信号很好</source>
+        <translation>강함</translation>
+    </message>
+    <message>
+        <source>RTK定位</source>
+        <translation>RTK 측위</translation>
+    </message>
+    <message>
+        <source>受到干扰</source>
+        <translation>간섭 있음</translation>
+    </message>
+    <message>
+        <source>尚未设置</source>
+        <translation>미설정</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>向前</source>
+        <translation>전방</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>우측</translation>
+    </message>
+    <message>
+        <source>向后</source>
+        <translation>후방</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>좌측</translation>
+    </message>
+    <message>
+        <source>自动返航</source>
+        <translation>귀환</translation>
+    </message>
+    <message>
+        <source>自动降落</source>
+        <translation>착륙</translation>
+    </message>
+    <message>
+        <source>自动悬停</source>
+        <translation>호버링</translation>
+    </message>
+    <message>
+        <source>悬停降落</source>
+        <translation>호버 후 착륙</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>降落</source>
+        <translation>착륙</translation>
+    </message>
+    <message>
+        <source>关泵+返航</source>
+        <translation>정지+귀환</translation>
+    </message>
+    <message>
+        <source>关泵</source>
+        <translation>펌프 정지</translation>
+    </message>
+    <message>
+        <source>关泵+悬停</source>
+        <translation>정지+호버</translation>
+    </message>
+    <message>
+        <source>尚未使用</source>
+        <translation>미사용</translation>
+    </message>
+    <message>
+        <source>百分比型</source>
+        <translation>퍼센트형</translation>
+    </message>
+    <message>
+        <source>开关型</source>
+        <translation>스위치형</translation>
+    </message>
+    <message>
+        <source>流速计</source>
+        <translation>유량계</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,14 @@
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QRegularExpression>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QtTest>
 #include <functional>
 
@@ -49,10 +52,60 @@ namespace {
 // A page to check: found in (or opened over) the main window and made
 // visible. A dialog row may create its own window, parented to the main
 // window so it goes with it.
+// A row may also walk the page through the states in which the program
+// writes other texts into it (status words, calibration prompts); the check
+// runs after each.
+using Check = std::function<void()>;
 struct PageRow {
     const char* name;
     std::function<QWidget*(MainWindow&)> open;
+    std::function<void(QWidget*, const Check&)> states = {};
 };
+
+// Status and parameter codes, each table a few beyond its last known code.
+void overviewStates(QWidget* w, const Check& check)
+{
+    auto* page = static_cast<OverviewWidget*>(w);
+    for (int code = 0; code <= 8; ++code) {
+        page->displayFcStas(code, code, code, code, code, code);
+        page->displayImuDir(code);
+        page->displayGpsDir(code);
+        page->displayRcProtectType(code);
+        page->displayProtectAction(code);
+        page->displayLiquidType(code);
+        check();
+    }
+}
+
+void sensorStates(QWidget* w, const Check& check)
+{
+    auto* page = static_cast<Base_sensorDlg*>(w);
+    for (int code = 0; code <= 6; ++code) {
+        const auto c = uint8_t(code);
+        page->displayFcSta(c, c, c, c, c, c, c, c, c, c, c, c);
+        page->displayGps1data(code, 150);
+        page->displayGps2data(code, 150);
+        page->displayGps3data(code, 150);
+        page->displayRtkInfo(c);
+        check();
+    }
+    for (const char* step : {"accel-done", "FAILED", "compass-doing-xy", "compass-xy-error", "compass-doing-z",
+                             "compass-z-error", "compass-done-good", "compass-done-bad"}) {
+        page->displayFcStatus(QString::fromLatin1(step));
+        check();
+    }
+}
+
+// The stick calibration's steps: extremes, centre, result.
+void radioStates(QWidget* w, const Check& check)
+{
+    auto* page = static_cast<Base_rcDlg*>(w);
+    for (int step = 0; step < 3; ++step) {
+        page->onclicBtnRcCheck();
+        check();
+    }
+    page->cancelStickCalibration();
+}
 
 template <class Page>
 QWidget* pageOf(MainWindow& window)
@@ -68,12 +121,12 @@ const QList<PageRow>& pages()
     static const QList<PageRow> rows{
         {"main window", [](MainWindow& w) -> QWidget* { return &w; }},
         {"connect page", pageOf<ConnectProgress>},
-        {"overview", pageOf<OverviewWidget>},
+        {"overview", pageOf<OverviewWidget>, overviewStates},
         {"basic settings", pageOf<BaseWidget>},
         {"frame", pageOf<Base_frameDlg>},
         {"installation", pageOf<Base_installDlg>},
-        {"radio", pageOf<Base_rcDlg>},
-        {"sensors", pageOf<Base_sensorDlg>},
+        {"radio", pageOf<Base_rcDlg>, radioStates},
+        {"sensors", pageOf<Base_sensorDlg>, sensorStates},
         {"flight limits", pageOf<Base_configDlg>},
         {"power", pageOf<Base_motorDlg>},
         {"advanced settings", pageOf<AdvWidget>},
@@ -174,6 +227,37 @@ QStringList clippedTexts(QWidget* root)
     return faults;
 }
 
+// Every shown text under root with a Chinese character in it.
+QStringList untranslatedTexts(QWidget* root)
+{
+    static const QRegularExpression han(QStringLiteral("[\\x{3400}-\\x{9fff}]"));
+    QStringList found;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : qAsConst(widgets)) {
+        if (!w->isVisible())
+            continue;
+        QStringList texts{shownText(w), w->toolTip()};
+        for (QString& text : texts)
+            if (Qt::mightBeRichText(text))
+                text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        auto* window = qobject_cast<MainWindow*>(w->window());
+        auto* box = qobject_cast<QComboBox*>(w);
+        // The language box names each language in its own script.
+        if (box && !(window && box == window->ui->comboBox))
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        if (auto* table = qobject_cast<QTableWidget*>(w))
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (table->horizontalHeaderItem(c))
+                    texts << table->horizontalHeaderItem(c)->text();
+        for (const QString& text : qAsConst(texts))
+            if (han.match(text).hasMatch())
+                found << QStringLiteral("%1 \"%2\"").arg(describe(w), text.left(60));
+    }
+    return found;
+}
+
 } // namespace
 
 class TstLanguageLayout : public QObject {
@@ -182,6 +266,7 @@ private slots:
     void initTestCase();
     void nothingClipped_data();
     void nothingClipped();
+    void checkFindsClippedTexts();
     void languageBoxIsReadable();
 
 private:
@@ -223,13 +308,53 @@ void TstLanguageLayout::nothingClipped()
         const QString shots = qEnvironmentVariable("FC_LAYOUT_SHOTS");
         if (!shots.isEmpty())
             page->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, code, QString::fromLatin1(row.name).replace(QLatin1Char(' '), QLatin1Char('_'))));
-        for (const QString& fault : clippedTexts(page))
-            faults << QStringLiteral("%1: %2: %3").arg(code, QLatin1String(row.name), fault);
+        const Check check = [&] {
+            QCoreApplication::processEvents();
+            for (const QString& fault : clippedTexts(page))
+                faults << QStringLiteral("%1: %2: %3").arg(code, QLatin1String(row.name), fault);
+            // English and Korean show no Chinese character: one left is a text
+            // that never went through the catalogue.
+            if (code == QLatin1String("EN") || code == QLatin1String("KR"))
+                for (const QString& text : untranslatedTexts(page))
+                    faults << QStringLiteral("%1: %2: untranslated %3").arg(code, QLatin1String(row.name), text);
+        };
+        check();
+        if (row.states)
+            row.states(page, check);
     }
     faults.removeDuplicates();
     for (const QString& fault : qAsConst(faults))
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 clipped texts").arg(faults.size())));
+}
+
+// The check itself: a text cut by its place is found, one that fits is not.
+void TstLanguageLayout::checkFindsClippedTexts()
+{
+    QWidget page;
+    page.resize(400, 200);
+    auto* narrowLabel = new QLabel(QStringLiteral("Throttle dead zone"), &page);
+    narrowLabel->setGeometry(0, 0, 40, 20);
+    auto* wideLabel = new QLabel(QStringLiteral("Roll"), &page);
+    wideLabel->setGeometry(0, 30, 200, 20);
+    auto* wrapped = new QLabel(QStringLiteral("one two three four five six seven eight nine ten"), &page);
+    wrapped->setWordWrap(true);
+    wrapped->setGeometry(0, 60, 60, 20);
+    auto* radio = new QRadioButton(QStringLiteral("Hover, then land"), &page);
+    radio->setGeometry(0, 90, 60, 22);
+    auto* button = new QPushButton(QStringLiteral("Stick calibration"), &page);
+    button->setGeometry(0, 120, 40, 30);
+    auto* fits = new QPushButton(QStringLiteral("OK"), &page);
+    fits->setGeometry(100, 120, 100, 30);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const QString faults = clippedTexts(&page).join(QLatin1Char('\n'));
+    for (const QWidget* w : {static_cast<QWidget*>(narrowLabel), static_cast<QWidget*>(wrapped),
+                             static_cast<QWidget*>(radio), static_cast<QWidget*>(button)})
+        QVERIFY2(faults.contains(shownText(w)), qPrintable(shownText(w)));
+    QVERIFY(!faults.contains(QLatin1String("\"Roll\"")));
+    QVERIFY(!faults.contains(QLatin1String("\"OK\"")));
 }
 
 // WCAG contrast of two colours.
