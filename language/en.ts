@@ -2142,11 +2142,11 @@ QLineEdit{color:rgb(0, 85, 255);}</translation>
     </message>
     <message>
         <source>水平速度</source>
-        <translation>Horizontal</translation>
+        <translation>Horizontal speed</translation>
     </message>
     <message>
         <source>垂直速度</source>
-        <translation>Vertical</translation>
+        <translation>Vertical speed</translation>
     </message>
     <message>
         <source>航线</source>

@@ -1993,7 +1993,7 @@ QLineEdit{color:rgb(0, 85, 255);}</translation>
     </message>
     <message>
         <source>APP解锁</source>
-        <translation>アプリ解除</translation>
+        <translation>アプリ起動許可</translation>
     </message>
     <message>
         <source>QGroupBox{border:none;}

@@ -96,6 +96,23 @@ void sensorStates(QWidget* w, const Check& check)
     }
 }
 
+// The channel monitor, open, with each function name a channel can show.
+void monitorStates(QWidget* w, const Check& check)
+{
+    auto* monitor = w->findChild<QWidget*>(QStringLiteral("widget_rc"));
+    auto* function = w->findChild<QLabel*>(QStringLiteral("label_a_ch6"));
+    if (!monitor || !function) {
+        QFAIL("channel monitor not found");
+        return;
+    }
+    monitor->show();
+    for (int code : {4, 16, 29, 30, 31, 32, 33, 35, 36, 37, 38}) {
+        function->setText(InitWidget::channelFunctionText(code));
+        check();
+    }
+    monitor->hide();
+}
+
 // The stick calibration's steps: extremes, centre, result.
 void radioStates(QWidget* w, const Check& check)
 {
@@ -129,7 +146,7 @@ const QList<PageRow>& pages()
         {"sensors", pageOf<Base_sensorDlg>, sensorStates},
         {"flight limits", pageOf<Base_configDlg>},
         {"power", pageOf<Base_motorDlg>},
-        {"advanced settings", pageOf<AdvWidget>},
+        {"advanced settings", pageOf<AdvWidget>, monitorStates},
         {"control gains", pageOf<adv_gain>},
         {"protection", pageOf<Adv_protect>},
         {"pump", pageOf<Adv_pump>},
