@@ -172,7 +172,7 @@ QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0p
     </message>
     <message>
         <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>이 페이지의 편집 기능은 아직 사용할 수 없습니다. FC 값만 표시합니다.</translation>
+        <translation>이 페이지는 아직 편집할 수 없습니다(FC 값 표시만).</translation>
     </message>
     <message>
         <source>color:rgb(254, 120, 0);</source>
@@ -343,7 +343,7 @@ QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0p
     </message>
     <message>
         <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>이 페이지의 편집 기능은 아직 사용할 수 없습니다. FC 값만 표시합니다.</translation>
+        <translation>이 페이지는 아직 편집할 수 없습니다(FC 값 표시만).</translation>
     </message>
     <message>
         <source>color:rgb(254, 120, 0);</source>
@@ -428,7 +428,7 @@ QLineEdit{color:rgb(0, 85, 255);}</translation>
     </message>
     <message>
         <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>이 페이지의 편집 기능은 아직 사용할 수 없습니다. FC 값만 표시합니다.</translation>
+        <translation>이 페이지는 아직 편집할 수 없습니다(FC 값 표시만).</translation>
     </message>
     <message>
         <source>color:rgb(254, 120, 0);</source>
@@ -513,7 +513,7 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
     </message>
     <message>
         <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>이 페이지의 편집 기능은 아직 사용할 수 없습니다. FC 값만 표시합니다.</translation>
+        <translation>이 페이지는 아직 편집할 수 없습니다(FC 값 표시만).</translation>
     </message>
     <message>
         <source>color:rgb(254, 120, 0);</source>
@@ -634,7 +634,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>이 페이지의 편집 기능은 아직 사용할 수 없습니다. FC 값만 표시합니다.</translation>
+        <translation>이 페이지는 아직 편집할 수 없습니다(FC 값 표시만).</translation>
     </message>
     <message>
         <source>color:rgb(254, 120, 0);</source>
@@ -823,7 +823,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>이 페이지의 편집 기능은 아직 사용할 수 없습니다. FC 값만 표시합니다.</translation>
+        <translation>이 페이지는 아직 편집할 수 없습니다(FC 값 표시만).</translation>
     </message>
     <message>
         <source>color:rgb(254, 120, 0);</source>
@@ -2098,7 +2098,7 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
     </message>
     <message>
         <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>이 페이지의 편집 기능은 아직 사용할 수 없습니다. FC 값만 표시합니다.</translation>
+        <translation>이 페이지는 아직 편집할 수 없습니다(FC 값 표시만).</translation>
     </message>
     <message>
         <source>color:rgb(254, 120, 0);</source>
