@@ -864,14 +864,6 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>ポンプCH</translation>
     </message>
     <message>
-        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
-        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
-    </message>
-    <message>
         <source>QSlider::groove:horizontal{border:0px;height:3px;}
 QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
 QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
@@ -902,6 +894,14 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
 QPushButton:hover{color:rgb(0, 85, 255);}
 QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
 QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
+QComboBox::drop-down{width:20px;border:none;background:transparent;}
+QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
+        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
+QComboBox::drop-down{width:20px;border:none;background:transparent;}
+QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
     </message>
 </context>
 <context>
@@ -1912,14 +1912,6 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <translation>color:rgb(122, 122, 122);</translation>
     </message>
     <message>
-        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
-        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
-    </message>
-    <message>
         <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
 QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}</source>
         <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
@@ -2055,7 +2047,7 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
     </message>
     <message>
         <source>请选择固件</source>
-        <translation>ファームウェアを選択してください</translation>
+        <translation>ファームウェアを選択</translation>
     </message>
     <message>
         <source>大小</source>
@@ -2084,6 +2076,14 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
     <message>
         <source>升级失败</source>
         <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
+QComboBox::drop-down{width:20px;border:none;background:transparent;}
+QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
+        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
+QComboBox::drop-down{width:20px;border:none;background:transparent;}
+QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
     </message>
 </context>
 <context>

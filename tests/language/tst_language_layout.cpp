@@ -1,6 +1,7 @@
 // Layout in every language: each page and dialog is laid out offscreen in
-// each of the four languages, and no label, button, tab, check box or radio
-// button shows a text wider than its place (taller, for wrapped labels).
+// each of the four languages, and no label, button, tab, check box, radio
+// button or combo-box entry shows a text wider than its place (taller, for
+// wrapped labels).
 // The pages are one table: a new page or dialog is one more row. With
 // FC_LAYOUT_SHOTS set to a folder, a picture of each page in each language
 // is saved there.
@@ -193,6 +194,47 @@ int buttonTextRoom(QAbstractButton* b)
     return room;
 }
 
+// The right-most pixel column in which a combo box paints the text of its
+// entry at index (shown as the current one), or -1.
+int entryTextRight(QComboBox* combo, int index)
+{
+    const QString text = combo->itemText(index);
+    const QImage with = combo->grab().toImage();
+    combo->setItemText(index, QString());
+    const QImage without = combo->grab().toImage();
+    combo->setItemText(index, text);
+    int right = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = right + 1; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                right = x;
+    return right;
+}
+
+// Entries of a combo box whose text is cut: the style draws them inside a
+// field narrower than its sums tell, so they are painted at the box's own
+// width and at a much larger one; a text that reaches further in the wide
+// box is cut in the real one.
+QStringList clippedEntries(QComboBox* combo)
+{
+    QStringList faults;
+    const QSignalBlocker quiet(combo);
+    const int current = combo->currentIndex();
+    const QSize size = combo->size();
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        const int shown = entryTextRight(combo, i);
+        combo->resize(size.width() + 400, size.height());
+        const int whole = entryTextRight(combo, i);
+        combo->resize(size);
+        if (whole > shown)
+            faults << QStringLiteral("%1 entry \"%2\" needs %3 px more")
+                          .arg(describe(combo), combo->itemText(i)).arg(whole - shown);
+    }
+    combo->setCurrentIndex(current);
+    return faults;
+}
+
 // Every clipped text under root, one line each.
 QStringList clippedTexts(QWidget* root)
 {
@@ -200,6 +242,11 @@ QStringList clippedTexts(QWidget* root)
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* w : qAsConst(widgets)) {
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->isVisible())
+                faults << clippedEntries(combo);
+            continue;
+        }
         if (!w->isVisible() || (shownText(w).isEmpty() && !qobject_cast<QTabBar*>(w)))
             continue;
         if (auto* box = qobject_cast<QGroupBox*>(w)) {
@@ -363,6 +410,12 @@ void TstLanguageLayout::checkFindsClippedTexts()
     button->setGeometry(0, 120, 40, 30);
     auto* fits = new QPushButton(QStringLiteral("OK"), &page);
     fits->setGeometry(100, 120, 100, 30);
+    auto* combo = new QComboBox(&page);
+    combo->addItems({QStringLiteral("On"), QStringLiteral("Please select a firmware")});
+    combo->setGeometry(0, 160, 90, 25);
+    auto* wideCombo = new QComboBox(&page);
+    wideCombo->addItem(QStringLiteral("Off"));
+    wideCombo->setGeometry(200, 160, 150, 25);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
 
@@ -372,6 +425,10 @@ void TstLanguageLayout::checkFindsClippedTexts()
         QVERIFY2(faults.contains(shownText(w)), qPrintable(shownText(w)));
     QVERIFY(!faults.contains(QLatin1String("\"Roll\"")));
     QVERIFY(!faults.contains(QLatin1String("\"OK\"")));
+    QVERIFY(faults.contains(QLatin1String("entry \"Please select a firmware\"")));
+    QVERIFY(!faults.contains(QLatin1String("entry \"On\"")));
+    QVERIFY(!faults.contains(QLatin1String("entry \"Off\"")));
+    QCOMPARE(combo->currentIndex(), 0);
 }
 
 // WCAG contrast of two colours.
