@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
@@ -175,23 +174,36 @@ int textWidth(const QFontMetrics& fm, QString text)
     return width;
 }
 
-// The room the style gives a button's text.
-int buttonTextRoom(QAbstractButton* b)
+// The width of the text a button paints (0 for none): the columns in which
+// it looks different without its text.
+int paintedTextWidth(QAbstractButton* button)
 {
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.icon = b->icon();
-    opt.iconSize = b->iconSize();
-    QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    if (qobject_cast<QRadioButton*>(b))
-        element = QStyle::SE_RadioButtonContents;
-    else if (qobject_cast<QCheckBox*>(b))
-        element = QStyle::SE_CheckBoxContents;
-    int room = b->style()->subElementRect(element, &opt, b).width();
-    if (!b->icon().isNull())
-        room -= b->iconSize().width() + 4;
-    return room;
+    const QString text = button->text();
+    const QImage with = button->grab().toImage();
+    button->setText(QString());
+    const QImage without = button->grab().toImage();
+    button->setText(text);
+    int left = with.width(), right = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
+}
+
+// How many pixels of a button's text its style cuts: the text is painted at
+// the button's own width and at a much larger one (style sheets pad buttons
+// in ways no sum of metrics tells).
+int cutOfButtonText(QAbstractButton* button)
+{
+    const QSize size = button->size();
+    const int shown = paintedTextWidth(button);
+    button->resize(size.width() + 400, size.height());
+    const int whole = paintedTextWidth(button);
+    button->resize(size);
+    return whole - shown;
 }
 
 // The right-most pixel column in which a combo box paints the text of its
@@ -274,10 +286,9 @@ QStringList clippedTexts(QWidget* root)
             if (need > label->width())
                 faults << QStringLiteral("%1 needs %2 px, has %3").arg(describe(w)).arg(need).arg(label->width());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            const int need = textWidth(button->fontMetrics(), button->text());
-            const int room = buttonTextRoom(button);
-            if (need > room)
-                faults << QStringLiteral("%1 needs %2 px, has %3").arg(describe(w)).arg(need).arg(room);
+            const int cut = cutOfButtonText(button);
+            if (cut > 0)
+                faults << QStringLiteral("%1 needs %2 px more").arg(describe(w)).arg(cut);
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 const int need = textWidth(tabs->fontMetrics(), tabs->tabText(i));
