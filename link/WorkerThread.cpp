@@ -244,12 +244,14 @@ void WorkerThread::readDate()
     for (int i = 0; i < data.size(); ++i) {
         uint8_t b = static_cast<uint8_t>(data[i]);
         m_scrambler->decrypt(b);
-        if (m_parser.feed(b)) {
+        if (!m_parser.feed(b))
+            continue;
+        do {
             handleMessage(m_parser.frame());
             // A decoder may have closed the port (or a later one may switch
             // it); the rest of this read belongs to nobody then.
             if (!serialPort)
                 return;
-        }
+        } while (m_parser.next());
     }
 }

@@ -51,8 +51,11 @@ struct WireReader {
         for (char c : wire) {
             uint8_t b = uint8_t(c);
             sc.decrypt(b);
-            if (parser.feed(b))
+            if (!parser.feed(b))
+                continue;
+            do
                 frames.append(parser.frame());
+            while (parser.next());
         }
     }
 };
@@ -236,6 +239,83 @@ private slots:
                 ids.append(f.msgId);
             QCOMPARE(ids, expectedIds);
         }
+    }
+
+    // Only heartbeats flowing (before the streams start): one stray start
+    // byte, or a length byte corrupted upwards, costs at most the frame it
+    // touches, and every other heartbeat is accepted on its own last byte.
+    void resyncAfterFalseStart_data()
+    {
+        QTest::addColumn<int>("frameIndex"); // heartbeat touched
+        QTest::addColumn<int>("offset");     // byte of it (-1: a stray byte before it)
+        QTest::addColumn<int>("value");      // byte written there
+        for (int ofs : {-1, 0, 3, 8, 14, 16})
+            QTest::addRow("stray 0xEB at %d", ofs) << 2 << ofs << 0xEB;
+        QTest::newRow("length byte 255") << 2 << 1 << 255;
+        QTest::newRow("length byte 200") << 2 << 1 << 200;
+        QTest::newRow("length byte 10") << 2 << 1 << 10;
+        QTest::newRow("message id of a long frame") << 2 << 5 << int(MSG_LOG_DATA);
+    }
+    void resyncAfterFalseStart()
+    {
+        QFETCH(int, frameIndex);
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        const int count = 30;
+        QByteArray plain;
+        QList<int> lastByte; // stream position of each heartbeat's last byte
+        for (int i = 0; i < count; ++i) {
+            QByteArray hb = buildFrame(MSG_HEARTBEAT, 1, 1, uint8_t(i), hex("000000000203510403"));
+            if (i == frameIndex) {
+                if (offset < 0)
+                    hb.prepend(char(value));
+                else
+                    hb[offset] = char(value);
+            }
+            plain += hb;
+            lastByte.append(plain.size() - 1);
+        }
+        LinkScrambler sc;
+        const QByteArray wire = scrambled(plain, sc);
+        FrameParser parser;
+        QList<int> seen;
+        for (int pos = 0; pos < wire.size(); ++pos) {
+            uint8_t b = uint8_t(wire[pos]);
+            sc.decrypt(b);
+            if (!parser.feed(b))
+                continue;
+            do {
+                const int seq = parser.frame().sequence;
+                QCOMPARE(int(parser.frame().msgId), int(MSG_HEARTBEAT));
+                QCOMPARE(pos, lastByte.at(seq));
+                seen.append(seq);
+            } while (parser.next());
+        }
+        QList<int> expected;
+        for (int i = 0; i < count; ++i) {
+            if (i != frameIndex)
+                expected.append(i);
+        }
+        seen.removeAll(frameIndex); // a stray byte before it leaves it whole
+        QCOMPARE(seen, expected);
+    }
+
+    // A long frame that holds start bytes and short frames in its payload is
+    // accepted whole; its payload yields no frame of its own.
+    void framesInsidePayloadAreData()
+    {
+        const QByteArray hb = buildFrame(MSG_HEARTBEAT, 1, 1, 9, hex("000000000203510403"));
+        QByteArray log(255, '\x5A');
+        for (int at = 0; at + hb.size() <= log.size(); at += hb.size() + 3)
+            log.replace(at, hb.size(), hb);
+        const QByteArray plain = buildFrame(MSG_LOG_DATA, 1, 1, 1, log) + hb;
+        LinkScrambler sc;
+        WireReader r(sc);
+        r.feed(scrambled(plain, sc));
+        QCOMPARE(r.frames.size(), 2);
+        QCOMPARE(int(r.frames.at(0).msgId), int(MSG_LOG_DATA));
+        QCOMPARE(r.frames.at(0).payloadBytes(), log);
+        QCOMPARE(int(r.frames.at(1).msgId), int(MSG_HEARTBEAT));
     }
 
     void frameFieldsArePassedThrough()
