@@ -162,6 +162,7 @@ private:
     void wireWorker(WorkerThread* worker);
     void checkFirmwareVersion(int version);
     static const QHash<QString, Route>& routes();
+    static bool routable(const Route& route, const QVariant& value);
 
     ConnectProgress* m_connectPage = nullptr;
     OverviewWidget* m_overviewPage = nullptr;
