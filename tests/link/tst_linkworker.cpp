@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <atomic>
 #include <memory>
 
 #include "FcSettings.h"
@@ -124,7 +125,9 @@ struct Relay : WorkerThread {
 // One worker with the spies the cases look at.
 struct Link {
     WorkerThread* worker = nullptr;
-    QPointer<WorkerThread> guard;
+    // Set in the worker's own thread as it is destroyed (a QPointer may not
+    // be read from here while another thread deletes its object).
+    std::shared_ptr<std::atomic<bool>> gone = std::make_shared<std::atomic<bool>>(false);
     Relay relay;
     std::unique_ptr<QSignalSpy> connected, lost, params, syType, status;
     QElapsedTimer clock;
@@ -141,7 +144,7 @@ struct Link {
         emit worker->deleteObjAndNewNext();
         QElapsedTimer t;
         t.start();
-        while (guard && t.elapsed() < 5000)
+        while (!gone->load() && t.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
@@ -149,7 +152,7 @@ struct Link {
     {
         clock.start();
         worker = WorkerThread::create();
-        guard = worker;
+        QObject::connect(worker, &QObject::destroyed, [g = gone] { g->store(true); });
         for (const char* sig : {"signal_connectIsSuccess(bool)", "signal_loseLink()", "setParam(QString,QVariant)",
                                 "signal_sendSyType(int)", "signal_fcStatus(QString,int)"})
             QVERIFY(relay.forward(worker, sig));
@@ -176,7 +179,7 @@ struct Link {
             return;
         QObject::disconnect(worker, nullptr, &ctx, nullptr);
         emit worker->deleteObjAndNewNext();
-        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gone->load(), 5000);
         worker = nullptr;
     }
     bool paramSeen(const QString& name) const
