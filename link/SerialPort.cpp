@@ -42,6 +42,15 @@ QList<SerialPortEntry> SerialEnumerator::getPorts()
     return ports;
 }
 
+QString SerialEnumerator::pickLinkPort(const QList<SerialPortEntry>& ports)
+{
+    for (const SerialPortEntry& entry : ports) {
+        if (!entry.portName.isEmpty() && entry.friendName.contains(QLatin1String("USB"), Qt::CaseSensitive))
+            return entry.portName;
+    }
+    return QString();
+}
+
 SerialPort::SerialPort(const QString& name, QObject* parent) : QObject(parent)
 {
     m_port.setPortName(name);

@@ -18,6 +18,9 @@ public:
     // The explicit port (FcSettings::explicitPort) when one is set, named
     // as a USB adapter; otherwise the system's serial ports.
     static QList<SerialPortEntry> getPorts();
+    // The link's port among them: the first with a name whose friendly name
+    // holds "USB" (case-sensitive); empty when there is none.
+    static QString pickLinkPort(const QList<SerialPortEntry>& ports);
 };
 
 class SerialPort : public QObject {

@@ -72,14 +72,7 @@ void WorkerThread::openSerialConnected()
     qDebug() << "THREADID:    " << QThread::currentThreadId();
     m_heartbeatSeen = false;
 
-    QString name;
-    const QList<SerialPortEntry> ports = SerialEnumerator::getPorts();
-    for (const SerialPortEntry& entry : ports) {
-        if (!entry.portName.isEmpty() && entry.friendName.contains(QLatin1String("USB"), Qt::CaseSensitive)) {
-            name = entry.portName;
-            break;
-        }
-    }
+    const QString name = SerialEnumerator::pickLinkPort(SerialEnumerator::getPorts());
     if (name.isEmpty())
         return;
 
@@ -89,6 +82,8 @@ void WorkerThread::openSerialConnected()
     serialPort->setBaudRate(FcConstants::kLinkBaud);
     const bool opened = serialPort->open(QIODevice::ReadWrite);
     qDebug().noquote() << "serialPort->isOpen()---> " << (opened ? "true" : "false");
+    if (!opened)
+        qWarning().noquote() << "could not open" << name << ":" << serialPort->errorString();
 
     m_scrambler = new LinkScrambler;
     m_isConnected = false;

@@ -11,11 +11,14 @@
 #include <QtTest>
 #include <cmath>
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 #include "FcSettings.h"
 #include "FcSimulator.h"
 #include "LinkProtocol.h"
+#include "SimTermios.h"
 #include "WorkerThread.h"
 
 using namespace LinkProtocol;
@@ -857,6 +860,33 @@ private slots:
         QCOMPARE(int(r[8].msgId), int(MSG_DRONE_INFO_REQUEST));
         QCOMPARE(m_sim.controllerBaud(), 57600);
         QCOMPARE(m_sim.toolBaud(), 57600);
+    }
+
+    // From another rate: both ends at 115200 first (the controller by its
+    // command, the tool's port as a technician's other program left it);
+    // the reset puts both back at 57600 and the link answers again.
+    void resetBaudrateFromAnotherRate()
+    {
+        WorkerThread* w = m_link.worker;
+        inWorker(w, [w] { w->sendSetFcBaud(2, 115200); });
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.controllerBaud(), 115200, 3000);
+        const int fd = ::open(m_sim.portPath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        const bool raw = SimTermios::makeRaw(fd, 115200);
+        ::close(fd);
+        QVERIFY(raw);
+        QCOMPARE(m_sim.toolBaud(), 115200);
+        const int m = mark();
+        invokeSlot(w, "resetBaudrate", {});
+        QVERIFY(waitCount(m, MSG_DRONE_INFO_REQUEST, 1, 5000));
+        const QList<SimReceivedFrame> r = framesFrom(m_sim, m);
+        QVERIFY(r.size() >= 2);
+        QCOMPARE(decodeCommand(r[0]).p[2], 57600.0f);
+        QCOMPARE(m_sim.controllerBaud(), 57600);
+        QCOMPARE(m_sim.toolBaud(), 57600);
+        // Heard again at the common rate.
+        const int beats = m_link.syType->count();
+        QTRY_VERIFY_WITH_TIMEOUT(m_link.syType->count() > beats, 3000);
     }
 
     // The link's faults side by side, each with its own controller:
