@@ -908,7 +908,11 @@ void TestBasicPages::overviewJumps()
             [&](int i) { got << QString("jumpToAdvExpandDlgRadar%1").arg(i); });
     const QByteArray name = label.toLatin1();
     QWidget* w = child(&page, name.constData());
-    QTest::mouseRelease(w, Qt::LeftButton); // releases and double-clicks add nothing
+    // Releases and double-clicks add nothing; a press of either button jumps.
+    QTest::mouseRelease(w, Qt::LeftButton);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dbl);
+    QCOMPARE(got, QStringList());
     QTest::mousePress(w, Qt::RightButton);
     QCOMPARE(got, signals_);
     if (!signals_.isEmpty())

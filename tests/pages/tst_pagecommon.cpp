@@ -363,8 +363,14 @@ void TestPageCommon::tabRow()
     QApplication::sendEvent(l1, &leave);
     QCOMPARE(windowTextColor(l1), PageStyle::captionColor());
     // The selected tab ignores hover and press.
+    QSignalSpy selections(&tabs, &TabRow::tabSelected);
     QApplication::sendEvent(l0, &enter);
     QCOMPARE(windowTextColor(l0), PageStyle::accentColor());
+    QTest::mousePress(l0, Qt::LeftButton);
+    QCOMPARE(selections.count(), 0);
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(windowTextColor(l0), PageStyle::accentColor());
+    QCOMPARE(u0->styleSheet(), QString("background-color:rgb(55, 146, 200);"));
 
     QApplication::sendEvent(l1, &enter);
     QTest::mousePress(l1, Qt::LeftButton);
