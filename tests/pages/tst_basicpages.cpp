@@ -82,6 +82,7 @@ private slots:
     void motorPageFramesAndIdle();
     void sensorPageValues();
     void sensorPageHealth();
+    void sensorPageEveryHealthCode();
     void sensorPageStatusText_data();
     void sensorPageStatusText();
     void sensorPageCalibrations();
@@ -687,6 +688,54 @@ void TestBasicPages::sensorPageHealth()
     QCOMPARE(windowText(gps), PageStyle::valueColor());
     QCOMPARE(rtk->text(), QString("(高精度)"));
     QVERIFY(imu->styleSheet().isEmpty());
+}
+
+// Every code at every one of the twelve positions: its label alone takes
+// the text and colour of its kind's column (empty: unchanged).
+void TestBasicPages::sensorPageEveryHealthCode()
+{
+    const char* const labels[12] = {"label_imu1_sta_v",   "label_imu2_sta_v",   "label_imu3_sta_v",
+                                    "label_com1_sta_v",   "label_com2_sta_v",   "label_com3_sta_v",
+                                    "label_gps1_sta_v_2", "label_gps2_sta_v_2", "label_gps3_sta_v_2",
+                                    "label_baro1_sta_v",  "label_baro2_sta_v",  "label_rtk_sta_v_2"};
+    enum Kind { Imu, Compass, Gnss, Baro };
+    const Kind kinds[12] = {Imu, Imu, Imu, Compass, Compass, Compass, Gnss, Gnss, Gnss, Baro, Baro, Gnss};
+    struct Cell {
+        const char* text; // nullptr: unchanged
+        bool red;
+    };
+    const Cell table[7][4] = {
+        {{"(故障)", true}, {"(尚未连接)", true}, {"(尚未连接)", true}, {"(故障)", true}},
+        {{"(正常)", false}, {"(正常)", false}, {"(no fix)", true}, {"(正常)", false}},
+        {{"(需校准)", false}, {"(需校准)", false}, {"(信号差)", true}, {nullptr, false}},
+        {{nullptr, false}, {"(异常)", true}, {"(正常)", false}, {nullptr, false}},
+        {{nullptr, false}, {nullptr, false}, {"(信号好)", false}, {nullptr, false}},
+        {{nullptr, false}, {nullptr, false}, {"(高精度)", false}, {nullptr, false}},
+        {{nullptr, false}, {nullptr, false}, {nullptr, false}, {nullptr, false}}, // 6 to 255
+    };
+    const QColor blue(0, 85, 255), red(Qt::red);
+    for (int pos = 0; pos < 12; ++pos) {
+        for (int code = 0; code <= 6; ++code) {
+            Base_sensorDlg page;
+            uint8_t c[12];
+            for (uint8_t& v : c)
+                v = 6; // leaves every label as it is
+            c[pos] = uint8_t(code == 6 ? 200 : code);
+            page.displayFcSta(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]);
+            const Cell cell = table[code][kinds[pos]];
+            for (int k = 0; k < 12; ++k) {
+                auto* l = child<QLabel>(&page, labels[k]);
+                const QString where = QStringLiteral("%1 code %2: %3").arg(labels[pos]).arg(code).arg(labels[k]);
+                if (k == pos && cell.text) {
+                    QVERIFY2(l->text() == QString::fromUtf8(cell.text), qPrintable(where + " " + l->text()));
+                    QVERIFY2(windowText(l) == (cell.red ? red : blue), qPrintable(where));
+                } else {
+                    QVERIFY2(l->text() == QStringLiteral("(N/A)"), qPrintable(where + " " + l->text()));
+                    QVERIFY2(windowText(l) == blue, qPrintable(where));
+                }
+            }
+        }
+    }
 }
 
 void TestBasicPages::sensorPageStatusText_data()
