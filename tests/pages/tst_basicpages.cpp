@@ -69,6 +69,8 @@ private slots:
     void configPage();
     void configPageDisplayScaling();
     void installPage();
+    void codeButtonsSendTheirCodes_data();
+    void codeButtonsSendTheirCodes();
     void radioPageWriteBack();
     void radioPageDeadZone_data();
     void radioPageDeadZone();
@@ -280,6 +282,56 @@ void TestBasicPages::installPage()
     page.displayImuYValue(3);
     QCOMPARE(child<QLineEdit>(&page, "lineEdit_imu_x")->text(), QString("-12.5"));
     QCOMPARE(child<QLineEdit>(&page, "lineEdit_imu_y")->text(), QString("3.0"));
+}
+
+// Each button of every code group on the basic pages, pressed once inside
+// the container: the container relays its code, once.
+void TestBasicPages::codeButtonsSendTheirCodes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("relay"); // the container's signal
+    QTest::addColumn<int>("code");
+    const struct { const char* button; const char* relay; int code; } rows[] = {
+        {"pushButton_imu_up", "signal_setImuDir(int)", 0},
+        {"pushButton_imu_right", "signal_setImuDir(int)", 2},
+        {"pushButton_imu_down", "signal_setImuDir(int)", 4},
+        {"pushButton_imu_left", "signal_setImuDir(int)", 6},
+        {"pushButton_gps_up", "signal_setGpsDir(int)", 0},
+        {"pushButton_gps_right", "signal_setGpsDir(int)", 2},
+        {"pushButton_gps_down", "signal_setGpsDir(int)", 4},
+        {"pushButton_gps_left", "signal_setGpsDir(int)", 6},
+        {"radioButton_autoReturn", "signal_setRcProtectType(int)", 1},
+        {"radioButton_autoLand", "signal_setRcProtectType(int)", 3},
+        {"radioButton_autoStop", "signal_setRcProtectType(int)", 4},
+        {"radioButton_landAfterStop", "signal_setRcProtectType(int)", 5},
+        {"radioButton_open", "signal_setUncontrolAction(int)", 1},
+        {"radioButton_close", "signal_setUncontrolAction(int)", 0},
+        {"radioButton_disable", "signal_setMotorSpinArmed(int)", 0},
+        {"radioButton_verySlow", "signal_setMotorSpinArmed(int)", 70},
+        {"radioButton_slow", "signal_setMotorSpinArmed(int)", 100},
+        {"radioButton_fast", "signal_setMotorSpinArmed(int)", 130},
+        {"radioButton_veryFast", "signal_setMotorSpinArmed(int)", 150},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.button) << QString(r.button) << QByteArray(r.relay) << r.code;
+}
+
+void TestBasicPages::codeButtonsSendTheirCodes()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, relay);
+    QFETCH(int, code);
+    BaseWidget base;
+    QSignalSpy spy(&base, QByteArray("2" + relay).constData());
+    QVERIFY(spy.isValid());
+    auto* b = base.findChild<QAbstractButton*>(button);
+    QVERIFY(b);
+    if (auto* radio = qobject_cast<QRadioButton*>(b))
+        radio->click();
+    else
+        QTest::mousePress(b, Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), code);
 }
 
 // ---------------------------------------------------------------- radio page
