@@ -113,10 +113,12 @@ ParserResult parserThroughput()
         for (int i = 0; i < wire.size(); ++i) {
             uint8_t b = uint8_t(wire[i]);
             sc.decrypt(b);
-            if (parser.feed(b)) {
+            if (!parser.feed(b))
+                continue;
+            do {
                 ++frames;
                 sink += parser.frame().msgId;
-            }
+            } while (parser.next());
         }
         const qint64 ns = std::max<qint64>(t.nsecsElapsed(), 1);
         const double mbs = double(wire.size()) / (1024.0 * 1024.0) / (double(ns) / 1e9);

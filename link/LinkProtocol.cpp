@@ -1,5 +1,6 @@
 #include "LinkProtocol.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace LinkProtocol {
@@ -121,86 +122,113 @@ void putF32(QByteArray& p, int ofs, float v)
 
 void FrameParser::reset()
 {
-    m_state = Idle;
-    m_crc = 0xFFFF;
-    m_index = 0;
+    m_window.clear();
+    m_base = 0;
+    m_candidates.clear();
+    m_ready.clear();
+    m_readyIndex = 0;
 }
 
-void FrameParser::restartOn(uint8_t b)
+bool FrameParser::Candidate::plausible() const
 {
-    if (b == kStartByte) {
-        m_state = GotStart;
-        m_crc = 0xFFFF;
+    return got < kHeaderLength || payloadLength(msgId) == int(length);
+}
+
+void FrameParser::step(Candidate& c, uint8_t b)
+{
+    const int k = c.got++; // offset of b in the candidate frame
+    if (k == 1) {
+        c.length = b;
+        c.crc = crcAccumulate(b, 0xFFFF);
+    } else if (k < kHeaderLength) {
+        c.crc = crcAccumulate(b, c.crc);
+        if (k == kHeaderLength - 1)
+            c.msgId = b;
+    } else if (k < kHeaderLength + c.length) {
+        c.crc = crcAccumulate(b, c.crc);
+    } else if (k == kHeaderLength + c.length) {
+        if (b != uint8_t(c.crc & 0xFF))
+            c.dead = true;
+    } else if (b != uint8_t(c.crc >> 8)) {
+        c.dead = true;
     } else {
-        m_state = Idle;
+        c.valid = true;
+    }
+    // The extra closes the checksum once the payload is in.
+    if (!c.dead && k == kHeaderLength - 1 + c.length)
+        c.crc = crcAccumulate(crcExtra(c.msgId), c.crc);
+}
+
+LinkFrame FrameParser::frameAt(const Candidate& c) const
+{
+    LinkFrame f;
+    const uint8_t* p = m_window.data() + (c.start - m_base);
+    f.length = p[1];
+    f.sequence = p[2];
+    f.systemId = p[3];
+    f.componentId = p[4];
+    f.msgId = p[5];
+    std::memcpy(f.payload, p + kHeaderLength, f.length);
+    f.checksum = c.crc;
+    return f;
+}
+
+void FrameParser::settle()
+{
+    for (;;) {
+        m_candidates.erase(std::remove_if(m_candidates.begin(), m_candidates.end(),
+                                          [](const Candidate& c) { return c.dead; }),
+                           m_candidates.end());
+        auto v = std::find_if(m_candidates.begin(), m_candidates.end(),
+                              [](const Candidate& c) { return c.valid; });
+        if (v == m_candidates.end())
+            return;
+        // An earlier, open and well-formed candidate has the first claim.
+        if (std::any_of(m_candidates.begin(), v, [](const Candidate& c) { return c.plausible(); }))
+            return;
+        m_ready.push_back(frameAt(*v));
+        // Everything that started before the accepted frame's end overlaps it.
+        const qint64 end = v->start + v->length + kFrameOverhead;
+        m_candidates.erase(m_candidates.begin(),
+                           std::find_if(m_candidates.begin(), m_candidates.end(),
+                                        [end](const Candidate& c) { return c.start >= end; }));
     }
 }
 
 bool FrameParser::feed(uint8_t b)
 {
-    switch (m_state) {
-    case Idle:
-        if (b == kStartByte) {
-            m_state = GotStart;
-            m_crc = 0xFFFF;
-        }
-        return false;
-    case GotStart:
-        // A new frame starts: clear the payload area so that fields past a
-        // short payload read as zero.
-        std::memset(m_frame.payload, 0, sizeof(m_frame.payload));
-        m_frame.length = b;
-        m_index = 0;
-        m_crc = crcAccumulate(b, 0xFFFF);
-        m_state = GotLength;
-        return false;
-    case GotLength:
-        m_frame.sequence = b;
-        m_crc = crcAccumulate(b, m_crc);
-        m_state = GotSeq;
-        return false;
-    case GotSeq:
-        m_frame.systemId = b;
-        m_crc = crcAccumulate(b, m_crc);
-        m_state = GotSys;
-        return false;
-    case GotSys:
-        m_frame.componentId = b;
-        m_crc = crcAccumulate(b, m_crc);
-        m_state = GotComp;
-        return false;
-    case GotComp:
-        m_frame.msgId = b;
-        m_crc = crcAccumulate(b, m_crc);
-        m_state = m_frame.length == 0 ? GotPayload : GotMsgId;
-        if (m_state == GotPayload)
-            m_crc = crcAccumulate(crcExtra(m_frame.msgId), m_crc);
-        return false;
-    case GotMsgId:
-        m_frame.payload[m_index++] = b;
-        m_crc = crcAccumulate(b, m_crc);
-        if (m_index >= m_frame.length) {
-            m_crc = crcAccumulate(crcExtra(m_frame.msgId), m_crc);
-            m_state = GotPayload;
-        }
-        return false;
-    case GotPayload:
-        if (b == uint8_t(m_crc & 0xFF)) {
-            m_state = GotCrc1;
-        } else {
-            restartOn(b);
-        }
-        return false;
-    case GotCrc1:
-        if (b == uint8_t(m_crc >> 8)) {
-            m_frame.checksum = m_crc;
-            m_state = Idle;
-            return true;
-        }
-        restartOn(b);
-        return false;
+    m_ready.clear();
+    m_readyIndex = 0;
+    const qint64 pos = m_base + qint64(m_window.size());
+    m_window.push_back(b);
+    for (Candidate& c : m_candidates) {
+        if (!c.valid)
+            step(c, b);
     }
-    return false;
+    if (b == kStartByte) {
+        Candidate c;
+        c.start = pos;
+        m_candidates.push_back(c);
+    }
+    settle();
+    // Keep only the bytes the open candidates still need.
+    if (m_candidates.empty()) {
+        m_window.clear();
+        m_base = pos + 1;
+    } else if (m_candidates.front().start - m_base > 1024) {
+        const qint64 drop = m_candidates.front().start - m_base;
+        m_window.erase(m_window.begin(), m_window.begin() + drop);
+        m_base += drop;
+    }
+    return !m_ready.empty();
+}
+
+bool FrameParser::next()
+{
+    if (m_readyIndex + 1 >= m_ready.size())
+        return false;
+    ++m_readyIndex;
+    return true;
 }
 
 } // namespace LinkProtocol

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace LinkProtocol {
 
@@ -123,22 +124,44 @@ void putF32(QByteArray& p, int ofs, float v);
 void putI16(QByteArray& p, int ofs, int16_t v);
 
 // Byte-wise receive parser over plain (unscrambled) bytes.
+//
+// Every start byte opens a candidate frame, also one inside another
+// candidate, so a stray start byte or a corrupted length byte costs only the
+// frame it touches: the frames after it are found as they complete, not after
+// the false start has run its length out. A frame that passes its checksum is
+// accepted unless an earlier candidate that overlaps it is still open and
+// looks well-formed (its length byte is the known length of its id); it then
+// waits for that one to fail, or is dropped as data of it when it passes.
 class FrameParser {
 public:
-    // Feeds one byte; returns true when it completed an accepted frame,
-    // which is then available through frame() until the next feed.
+    // Feeds one byte; returns true when it completed an accepted frame, which
+    // is then available through frame() until the next feed. One byte may
+    // complete more than one frame: next() moves to the following one.
     bool feed(uint8_t b);
-    const LinkFrame& frame() const { return m_frame; }
+    bool next();
+    const LinkFrame& frame() const { return m_ready[m_readyIndex]; }
     void reset();
 
 private:
-    enum State { Idle, GotStart, GotLength, GotSeq, GotSys, GotComp, GotMsgId, GotPayload, GotCrc1 };
-    void restartOn(uint8_t b);
+    struct Candidate {
+        qint64 start = 0;  // stream position of its start byte
+        int got = 1;       // bytes taken, the start byte included
+        uint16_t crc = 0xFFFF;
+        uint8_t length = 0;
+        uint8_t msgId = 0;
+        bool valid = false;
+        bool dead = false;
+        bool plausible() const;
+    };
+    void step(Candidate& c, uint8_t b);
+    void settle();
+    LinkFrame frameAt(const Candidate& c) const;
 
-    State m_state = Idle;
-    LinkFrame m_frame;
-    uint16_t m_crc = 0xFFFF;
-    int m_index = 0;
+    std::vector<uint8_t> m_window; // bytes from stream position m_base on
+    qint64 m_base = 0;
+    std::vector<Candidate> m_candidates; // in order of their start
+    std::vector<LinkFrame> m_ready;
+    size_t m_readyIndex = 0;
 };
 
 } // namespace LinkProtocol

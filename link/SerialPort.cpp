@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QSerialPortInfo>
 #include <QThread>
+#include <atomic>
 
 #ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
@@ -12,6 +13,8 @@
 #endif
 
 namespace {
+std::atomic<int> g_refusedBaud{0};
+
 // QSerialPort::portName() drops the "/dev/" of a path.
 bool isPseudoTerminal(const QString& name)
 {
@@ -39,6 +42,15 @@ QList<SerialPortEntry> SerialEnumerator::getPorts()
     return ports;
 }
 
+QString SerialEnumerator::pickLinkPort(const QList<SerialPortEntry>& ports)
+{
+    for (const SerialPortEntry& entry : ports) {
+        if (!entry.portName.isEmpty() && entry.friendName.contains(QLatin1String("USB"), Qt::CaseSensitive))
+            return entry.portName;
+    }
+    return QString();
+}
+
 SerialPort::SerialPort(const QString& name, QObject* parent) : QObject(parent)
 {
     m_port.setPortName(name);
@@ -50,17 +62,45 @@ SerialPort::~SerialPort() { close(); }
 
 QString SerialPort::portName() const { return m_port.portName(); }
 
+void SerialPort::refuseBaudRateForTests(int baud) { g_refusedBaud.store(baud); }
+
+bool SerialPort::applyBaudRate(int baud)
+{
+    if (baud == g_refusedBaud.load()) {
+        m_error = QStringLiteral("baud rate %1 is not supported by the device").arg(baud);
+        return false;
+    }
+    if (!m_port.setBaudRate(baud)) {
+        m_error = m_port.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool SerialPort::open(QIODevice::OpenMode mode)
 {
     if (m_port.isOpen())
         return true;
-    if (!m_port.open(mode))
+    m_error.clear();
+    if (!m_port.open(mode)) {
+        m_error = m_port.errorString();
         return false;
-    m_port.setBaudRate(m_baud);
-    m_port.setDataBits(QSerialPort::Data8);
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setStopBits(QSerialPort::OneStop);
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    }
+    bool ok = applyBaudRate(m_baud);
+    const auto check = [this, &ok](bool set) {
+        if (ok && !set) {
+            m_error = m_port.errorString();
+            ok = false;
+        }
+    };
+    check(m_port.setDataBits(QSerialPort::Data8));
+    check(m_port.setParity(QSerialPort::NoParity));
+    check(m_port.setStopBits(QSerialPort::OneStop));
+    check(m_port.setFlowControl(QSerialPort::NoFlowControl));
+    if (!ok) {
+        m_port.close();
+        return false;
+    }
     return true;
 }
 
@@ -81,7 +121,7 @@ bool SerialPort::setBaudRate(int baud)
         return true;
     // Whatever was written at the old rate must leave first.
     flush();
-    return m_port.setBaudRate(baud);
+    return applyBaudRate(baud);
 }
 
 int SerialPort::baudRate() const { return m_baud; }
@@ -112,8 +152,9 @@ bool SerialPort::flush(int timeoutMs)
 #ifdef Q_OS_UNIX
     // On a real adapter, wait until the kernel has sent its buffer too, but
     // within the same bound: a device that stops taking bytes must not hold
-    // the link thread for good (tcdrain alone would wait without limit). A
-    // pseudo-terminal would wait for the peer instead, so it is skipped.
+    // the link thread for good (tcdrain would wait without limit, so it is
+    // not used). A pseudo-terminal would wait for the peer instead, so it is
+    // skipped.
     const int fd = m_port.handle();
     if (!isPseudoTerminal(m_port.portName()) && fd >= 0) {
         int pending = 0;
@@ -122,8 +163,16 @@ bool SerialPort::flush(int timeoutMs)
                 return false;
             QThread::usleep(500);
         }
-        // Only the adapter's own transmit buffer is left to empty.
-        ::tcdrain(fd);
+#ifdef TIOCSERGETLSR
+        // Then the adapter's own transmitter, still within the bound (a
+        // driver without this request has nothing more to report).
+        unsigned int lsr = 0;
+        while (::ioctl(fd, TIOCSERGETLSR, &lsr) == 0 && !(lsr & TIOCSER_TEMT)) {
+            if (timer.elapsed() >= timeoutMs)
+                return false;
+            QThread::usleep(200);
+        }
+#endif
     }
 #endif
     return true;

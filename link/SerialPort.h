@@ -18,6 +18,9 @@ public:
     // The explicit port (FcSettings::explicitPort) when one is set, named
     // as a USB adapter; otherwise the system's serial ports.
     static QList<SerialPortEntry> getPorts();
+    // The link's port among them: the first with a name whose friendly name
+    // holds "USB" (case-sensitive); empty when there is none.
+    static QString pickLinkPort(const QList<SerialPortEntry>& ports);
 };
 
 class SerialPort : public QObject {
@@ -27,11 +30,19 @@ public:
     ~SerialPort() override;
 
     QString portName() const;
-    bool open(QIODevice::OpenMode mode = QIODevice::ReadWrite); // 8N1, no flow control
+    // Opens with the set baud rate, 8N1 and no flow control; fails (the port
+    // left closed, errorString() telling why) when any of them cannot be set.
+    bool open(QIODevice::OpenMode mode = QIODevice::ReadWrite);
     void close();
     bool isOpen() const;
     bool setBaudRate(int baud); // applied at once to an open port
     int baudRate() const;
+    // Why the last open() or setBaudRate() failed.
+    QString errorString() const { return m_error; }
+
+    // Test hook: every port refuses this baud rate as a device would that
+    // cannot run it (0: none refused).
+    static void refuseBaudRateForTests(int baud);
 
     // Writes the bytes and pushes them to the device before returning
     // (bounded wait). Returns the number of bytes written, or -1.
@@ -55,6 +66,9 @@ signals:
     void readyRead();
 
 private:
+    bool applyBaudRate(int baud);
+
     QSerialPort m_port;
     int m_baud = 57600;
+    QString m_error;
 };

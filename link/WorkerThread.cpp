@@ -72,14 +72,7 @@ void WorkerThread::openSerialConnected()
     qDebug() << "THREADID:    " << QThread::currentThreadId();
     m_heartbeatSeen = false;
 
-    QString name;
-    const QList<SerialPortEntry> ports = SerialEnumerator::getPorts();
-    for (const SerialPortEntry& entry : ports) {
-        if (!entry.portName.isEmpty() && entry.friendName.contains(QLatin1String("USB"), Qt::CaseSensitive)) {
-            name = entry.portName;
-            break;
-        }
-    }
+    const QString name = SerialEnumerator::pickLinkPort(SerialEnumerator::getPorts());
     if (name.isEmpty())
         return;
 
@@ -89,6 +82,8 @@ void WorkerThread::openSerialConnected()
     serialPort->setBaudRate(FcConstants::kLinkBaud);
     const bool opened = serialPort->open(QIODevice::ReadWrite);
     qDebug().noquote() << "serialPort->isOpen()---> " << (opened ? "true" : "false");
+    if (!opened)
+        qWarning().noquote() << "could not open" << name << ":" << serialPort->errorString();
 
     m_scrambler = new LinkScrambler;
     m_isConnected = false;
@@ -245,12 +240,14 @@ void WorkerThread::readDate()
     for (int i = 0; i < data.size(); ++i) {
         uint8_t b = static_cast<uint8_t>(data[i]);
         m_scrambler->decrypt(b);
-        if (m_parser.feed(b)) {
+        if (!m_parser.feed(b))
+            continue;
+        do {
             handleMessage(m_parser.frame());
             // A decoder may have closed the port (or a later one may switch
             // it); the rest of this read belongs to nobody then.
             if (!serialPort)
                 return;
-        }
+        } while (m_parser.next());
     }
 }

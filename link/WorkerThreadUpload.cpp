@@ -49,7 +49,7 @@ void WorkerThread::firmwareUpload(QByteArray file, int fctype)
     serialPort->close();
     serialPort->setBaudRate(FcConstants::kBootloaderBaud);
     if (!serialPort->open(QIODevice::ReadWrite)) {
-        qWarning() << "could not reopen the port for the bootloader";
+        qWarning().noquote() << "could not reopen the port for the bootloader:" << serialPort->errorString();
         emit signal_upgradeResult(false);
         return;
     }

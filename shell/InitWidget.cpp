@@ -95,6 +95,7 @@ void InitWidget::connectPageSignals()
     connect(o, &OverviewWidget::jumpToAdvExpandDlg, this, &InitWidget::jumpToAdv_expandDlg);
     connect(o, &OverviewWidget::jumpToAdvExpandDlgRadar, this, &InitWidget::jumpToAdv_expandDlgRadar);
     connect(m_connectPage, &ConnectProgress::connectToUavSignal, this, &InitWidget::workerThread);
+    connect(m_connectPage, &ConnectProgress::signal_closePort, this, &InitWidget::connectWindowFailed);
 }
 
 // ---- navigation ----------------------------------------------------------
@@ -306,6 +307,7 @@ void InitWidget::workerThread()
     if (m_analyzeThread != nullptr) {
         qDebug() << "m_analyzeThread != NULL";
         WorkerThread* old = m_analyzeThread;
+        ++m_workerGeneration;
         ++m_retiringWorkers;
         m_retiringThreads.removeAll(QPointer<QThread>());
         m_retiringThreads.append(QPointer<QThread>(old->thread()));
@@ -345,8 +347,19 @@ void InitWidget::startWorker(int request)
     if (request != m_linkRequest || m_analyzeThread != nullptr)
         return;
     qDebug() << "workThread-------------> main " << QThread::currentThreadId();
+    ++m_workerGeneration;
     m_analyzeThread = WorkerThread::create();
     wireWorker(m_analyzeThread);
+}
+
+void InitWidget::connectWindowFailed()
+{
+    // The connect page has said "连接失败": a start still waiting for a
+    // replaced worker makes nothing now, and the current worker (its port is
+    // being closed) can no longer report a success or anything else.
+    ++m_linkRequest;
+    m_pendingRequest = 0;
+    ++m_workerGeneration;
 }
 
 void InitWidget::stopLink(int boundMs)
@@ -354,6 +367,7 @@ void InitWidget::stopLink(int boundMs)
     // No start that is still pending may make a worker after this.
     ++m_linkRequest;
     m_pendingRequest = 0;
+    ++m_workerGeneration;
     WorkerThread* worker = m_analyzeThread;
     m_analyzeThread = nullptr;
     QThread* current = nullptr;
@@ -398,6 +412,18 @@ void connectWhenPresent(QObject* sender, const char* signal, WorkerThread* worke
     }
     QObject::connect(sender, signal, worker, QByteArray("1" + normalized).constData());
 }
+
+// A worker signal to a GUI slot, delivered only while the generation the
+// worker was wired in is still the current one.
+template <typename Signal, typename Target, typename Slot>
+void connectCurrent(WorkerThread* worker, Signal signal, Target* target, Slot slot, const int* generation)
+{
+    const int wiredIn = *generation;
+    QObject::connect(worker, signal, target, [target, slot, generation, wiredIn](auto... args) {
+        if (*generation == wiredIn)
+            (target->*slot)(args...);
+    });
+}
 } // namespace
 
 void InitWidget::wireWorker(WorkerThread* w)
@@ -405,40 +431,40 @@ void InitWidget::wireWorker(WorkerThread* w)
     // Table B: connect page.
     connect(m_connectPage, &ConnectProgress::signal_closePort, w, &WorkerThread::closePort);
 
-    // Table A: worker to the GUI.
-    connect(w, &WorkerThread::signal_connectIsSuccess, this, &InitWidget::connectIsSuccess);
-    connect(w, &WorkerThread::setParam, this, &InitWidget::allParameterDate);
-    connect(w, &WorkerThread::signal_sendMavRcChValue, this, &InitWidget::displayRc1to8Value);
-    connect(w, &WorkerThread::signal_sendMavRc2ChValue, this, &InitWidget::displayRc9to16Value);
-    connect(w, &WorkerThread::signal_fcStatus, this, &InitWidget::displayFcStatus);
-    connect(w, &WorkerThread::signal_raderDistance, this, &InitWidget::displayRaderAlt);
-    connect(w, &WorkerThread::signal_sendMavRawImuValue, this, &InitWidget::displayImu1Data);
-    connect(w, &WorkerThread::signal_sendMavRawImu2Value, this, &InitWidget::displayImu2Data);
-    connect(w, &WorkerThread::signal_sendMavRawImu3Value, this, &InitWidget::displayImu3Data);
-    connect(w, &WorkerThread::signal_systemStatus, this, &InitWidget::displaySystemStatus);
-    connect(w, &WorkerThread::signal_fcSerialNumber, this, &InitWidget::displayFcSerialNumber);
-    connect(w, &WorkerThread::signal_sendGps1Data, this, &InitWidget::displayGps1data);
-    connect(w, &WorkerThread::signal_sendGps2Data, this, &InitWidget::displayGps2data);
-    connect(w, &WorkerThread::signal_sendGps3Data, this, &InitWidget::displayGps3data);
-    connect(w, &WorkerThread::signal_rtkInfo, this, &InitWidget::displayRtkInfo);
-    connect(w, &WorkerThread::signal_sendMavPressureValue, this, &InitWidget::displayPressureValue);
-    connect(w, &WorkerThread::signal_getUnvoidRadar, this, &InitWidget::displayUnvoidRadar);
-    connect(w, &WorkerThread::signal_getVisionRadar, this, &InitWidget::displayVisionRadar);
-    connect(w, &WorkerThread::signal_nimcellData, this, &InitWidget::displayNimcellData);
-    connect(w, &WorkerThread::signal_zelrtkData, this, &InitWidget::displayZelrtkData);
-    connect(w, &WorkerThread::signal_sendFcStatus, this, &InitWidget::displayFcSta);
-    connect(w, &WorkerThread::signal_logInfoList, this, &InitWidget::logInfoList);
-    connect(w, &WorkerThread::signal_logProgress, m_toolPage, &ToolWidget::displayLogProgress);
-    connect(w, &WorkerThread::signal_logDownLoadFinish, m_toolPage, &ToolWidget::logIsfinishAndWriteToFile);
-    connect(w, &WorkerThread::signal_logFailed, m_toolPage, &ToolWidget::logTransferFailed);
-    connect(w, &WorkerThread::signal_rcConfigRepeat, this, &InitWidget::rcConfigRepeatWarn);
-    connect(w, &WorkerThread::signal_loseLink, this, &InitWidget::disconnectWithFc);
-    connect(w, &WorkerThread::signal_systemStatus2, m_overviewPage, &OverviewWidget::displayFcStas);
-    connect(w, &WorkerThread::signal_upgradeProgressChanged, m_toolPage, &ToolWidget::displayUploaderProgress);
-    connect(w, &WorkerThread::signal_upgradeResult, m_toolPage, &ToolWidget::upgradeResult);
-    connect(w, &WorkerThread::signal_getDroneInformation, this, &InitWidget::getDroneInformation);
-    connect(w, &WorkerThread::signal_fileError, this, &InitWidget::fileError);
-    connect(w, &WorkerThread::signal_sendSyType, this, &InitWidget::displaySyType);
+    // Table A: worker to the GUI, heard only while it is the current worker.
+    connectCurrent(w, &WorkerThread::signal_connectIsSuccess, this, &InitWidget::connectIsSuccess, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::setParam, this, &InitWidget::allParameterDate, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendMavRcChValue, this, &InitWidget::displayRc1to8Value, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendMavRc2ChValue, this, &InitWidget::displayRc9to16Value, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_fcStatus, this, &InitWidget::displayFcStatus, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_raderDistance, this, &InitWidget::displayRaderAlt, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendMavRawImuValue, this, &InitWidget::displayImu1Data, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendMavRawImu2Value, this, &InitWidget::displayImu2Data, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendMavRawImu3Value, this, &InitWidget::displayImu3Data, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_systemStatus, this, &InitWidget::displaySystemStatus, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_fcSerialNumber, this, &InitWidget::displayFcSerialNumber, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendGps1Data, this, &InitWidget::displayGps1data, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendGps2Data, this, &InitWidget::displayGps2data, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendGps3Data, this, &InitWidget::displayGps3data, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_rtkInfo, this, &InitWidget::displayRtkInfo, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendMavPressureValue, this, &InitWidget::displayPressureValue, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_getUnvoidRadar, this, &InitWidget::displayUnvoidRadar, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_getVisionRadar, this, &InitWidget::displayVisionRadar, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_nimcellData, this, &InitWidget::displayNimcellData, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_zelrtkData, this, &InitWidget::displayZelrtkData, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendFcStatus, this, &InitWidget::displayFcSta, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_logInfoList, this, &InitWidget::logInfoList, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_logProgress, m_toolPage, &ToolWidget::displayLogProgress, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_logDownLoadFinish, m_toolPage, &ToolWidget::logIsfinishAndWriteToFile, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_logFailed, m_toolPage, &ToolWidget::logTransferFailed, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_rcConfigRepeat, this, &InitWidget::rcConfigRepeatWarn, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_loseLink, this, &InitWidget::disconnectWithFc, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_systemStatus2, m_overviewPage, &OverviewWidget::displayFcStas, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_upgradeProgressChanged, m_toolPage, &ToolWidget::displayUploaderProgress, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_upgradeResult, m_toolPage, &ToolWidget::upgradeResult, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_getDroneInformation, this, &InitWidget::getDroneInformation, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_fileError, this, &InitWidget::fileError, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_sendSyType, this, &InitWidget::displaySyType, &m_workerGeneration);
 
     // Table C: basic-settings container.
     BaseWidget* b = m_basePage;

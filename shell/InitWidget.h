@@ -162,7 +162,9 @@ private:
     void startWorker(int request);
     void wireWorker(WorkerThread* worker);
     void checkFirmwareVersion(int version);
+    void connectWindowFailed();
     static const QHash<QString, Route>& routes();
+    static bool routable(const Route& route, const QVariant& value);
 
     ConnectProgress* m_connectPage = nullptr;
     OverviewWidget* m_overviewPage = nullptr;
@@ -186,6 +188,10 @@ private:
     // Replaced workers not yet destroyed in their threads (they may still
     // hold the port), and those threads, which the program's end waits for.
     int m_retiringWorkers = 0;
+    // Changes whenever the current worker is replaced, stopped or given up:
+    // what an earlier worker still reports (Qt delivers queued calls after a
+    // disconnect) is ignored by this tag.
+    int m_workerGeneration = 0;
     QList<QPointer<QThread>> m_retiringThreads;
     static constexpr int kOldLinkBoundMs = 3000;
     QPalette m_navDimPalette;

@@ -18,11 +18,24 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <cmath>
 
 namespace {
 inline int asInt(const QVariant& v) { return v.toInt(); }
 inline float asFloat(const QVariant& v) { return v.toFloat(); }
 } // namespace
+
+// A value the route can read: finite, and within the int range wherever the
+// route or its cache slot makes an int of it.
+bool InitWidget::routable(const Route& route, const QVariant& value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    const bool toInt = route.conv != Conv::Float || route.slot == Slot::Int || route.slot == Slot::IntPart;
+    return !toInt || (v >= -2147483648.0 && v <= 2147483647.0);
+}
 
 // One row per parameter of the read sweep: the value's conversion, the cache
 // slot, and the page displays in their order.
@@ -215,6 +228,11 @@ void InitWidget::allParameterDate(QString parmName, QVariant value)
     const auto it = routes().constFind(parmName);
     if (it == routes().constEnd())
         return;
+    if (!routable(*it, value)) {
+        qWarning().noquote() << "parameter" << parmName << "=" << value.toString()
+                             << "cannot be shown; display and cache left as they were";
+        return;
+    }
     it->calls(this, value);
     auto slot = m_cache.find(parmName);
     if (slot == m_cache.end())

@@ -165,25 +165,27 @@ void SimEngine::parseBytes(const char* data, int n)
         m_scrambler.decrypt(b);
         if (!m_parser.feed(b))
             continue;
-        const LinkFrame& f = m_parser.frame();
-        SimReceivedFrame r;
-        r.seq = f.sequence;
-        r.sysId = f.systemId;
-        r.compId = f.componentId;
-        r.msgId = f.msgId;
-        r.payload = f.payloadBytes();
-        {
-            QMutexLocker l(&m_s->mutex);
-            r.msecs = m_s->clock.elapsed();
-            m_s->received.append(r);
-        }
-        const LinkFrame copy = f;
-        handleFrame(copy);
-        {
-            QMutexLocker l(&m_s->mutex);
-            if (m_s->inBootloader)
-                return;
-        }
+        do {
+            const LinkFrame& f = m_parser.frame();
+            SimReceivedFrame r;
+            r.seq = f.sequence;
+            r.sysId = f.systemId;
+            r.compId = f.componentId;
+            r.msgId = f.msgId;
+            r.payload = f.payloadBytes();
+            {
+                QMutexLocker l(&m_s->mutex);
+                r.msecs = m_s->clock.elapsed();
+                m_s->received.append(r);
+            }
+            const LinkFrame copy = f;
+            handleFrame(copy);
+            {
+                QMutexLocker l(&m_s->mutex);
+                if (m_s->inBootloader)
+                    return;
+            }
+        } while (m_parser.next());
     }
 }
 

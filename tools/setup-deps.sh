@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qttools5-dev qttools5-dev-tools
   libssl-dev
+  clang
   fontconfig fonts-wqy-microhei
 )
 if [ "${1:-}" = "--demo" ]; then

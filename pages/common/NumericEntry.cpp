@@ -19,7 +19,7 @@ bool NumericEntry::Range::contains(double v) const
 NumericEntry::NumericEntry(QLineEdit* edit, Parse parse, Range range, QObject* parent)
     : QObject(parent), m_edit(edit), m_parse(parse), m_range(range)
 {
-    // returnPressed() comes just before the editingFinished() of the same key.
+    // Qt emits returnPressed() just before the editingFinished() of a Return.
     connect(edit, &QLineEdit::returnPressed, this, [this] { m_returnPressed = true; });
 }
 
@@ -101,11 +101,11 @@ std::optional<double> NumericEntry::take()
     if (m_busy)
         return std::nullopt;
     m_busy = true;
-    const bool viaReturn = m_returnPressed;
+    const bool returned = m_returnPressed;
     m_returnPressed = false;
     std::optional<double> result;
     const QString text = m_edit->text();
-    if (m_hasBaseline && text == m_baseline && !viaReturn) {
+    if (!returned && m_hasBaseline && text == m_baseline) {
         // Unchanged since the controller's value was shown: nothing to send.
         // A shown value outside the entry's range still turns red.
         if (!parseText(text))

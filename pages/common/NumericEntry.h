@@ -4,13 +4,14 @@
 // The page connects the edit's editingFinished() to its own slot and calls
 // take() there: a finite number inside the range comes back (and the text
 // stays as typed); anything else turns the text red and gives nothing. In both
-// cases the edit gives up the focus. One entry gives at most one value:
-// the editingFinished() that Qt emits again while the focus is being cleared,
-// and leaving the edit with the text that display() (or the last accepted
-// entry) left in it, give nothing; such an unchanged text still turns red
-// when it lies outside the range (a controller value beyond the entry's).
-// Return is the technician's way to send a value again: a valid text is sent
-// on Return also when it is unchanged.
+// cases the edit gives up the focus. One entry gives at most one value: the
+// editingFinished() that Qt emits again while the focus is being cleared
+// gives nothing. Return always sends a valid text, also one equal to the
+// shown or last accepted value (that is how a write the link may have lost
+// is sent again); only leaving the edit with the text that display() (or the
+// last accepted entry) left in it gives nothing. Such an unchanged text still
+// turns red when it lies outside the range (a controller value beyond the
+// entry's).
 
 #include <QObject>
 #include <QString>
@@ -66,5 +67,5 @@ private:
     bool m_hasBaseline = false;
     bool m_baselineShown = false; // baseline written by display()
     bool m_busy = false;
-    bool m_returnPressed = false;
+    bool m_returnPressed = false; // this entry step comes from Return
 };

@@ -260,7 +260,12 @@ void TstE2eBasicPages::comboChoiceReachesController()
 
 void TstE2eBasicPages::frameChoiceDrivesMotorTest()
 {
-    // The X6 chosen above: six motor buttons on the power page.
+    // An X6 chosen on the frame page: six motor buttons on the power page.
+    showBasicTab(QStringLiteral("label_frame"));
+    m_sim.clearReceived();
+    QTest::mouseClick(child<QPushButton>(m_w->basePage(), QStringLiteral("pushButton_6x")), Qt::LeftButton);
+    expectWrites(m_sim, {{"FRAME", 1.0f}, {"SHAPE", 3.0f}}, kTypeInt32);
+    QTRY_COMPARE(child<QLabel>(m_w->overviewPage(), QStringLiteral("label_frame_v"))->text(), QStringLiteral("X6"));
     showBasicTab(QStringLiteral("label_motor"));
     QVERIFY(child<QPushButton>(m_w->basePage(), QStringLiteral("pushButton_m6"))->isVisible());
     QVERIFY(!child<QPushButton>(m_w->basePage(), QStringLiteral("pushButton_m7"))->isVisible());

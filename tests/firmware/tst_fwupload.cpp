@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <atomic>
 #include <memory>
 
 #include "BootloaderProtocol.h"
@@ -15,6 +16,7 @@
 #include "FcSimulator.h"
 #include "FirmwarePackage.h"
 #include "FwTestUtil.h"
+#include "SerialPort.h"
 #include "SimBootloader.h"
 #include "WorkerThread.h"
 
@@ -43,7 +45,9 @@ struct Rig {
     SimBootloader boot;
     FcSimulator sim;
     WorkerThread* worker = nullptr;
-    QPointer<WorkerThread> guard;
+    // Set in the worker's own thread as it is destroyed (a QPointer may not
+    // be read from here while another thread deletes its object).
+    std::shared_ptr<std::atomic<bool>> gone = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<QSignalSpy> connected, heartbeat, progress, result, fileError, lost;
 
     Rig() { boot.setFlashSize(kFlash); }
@@ -54,7 +58,7 @@ struct Rig {
         emit worker->deleteObjAndNewNext();
         QElapsedTimer t;
         t.start();
-        while (guard && t.elapsed() < 5000)
+        while (!gone->load() && t.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
@@ -65,7 +69,7 @@ struct Rig {
             return false;
         FcSettings::setExplicitPort(sim.portPath());
         worker = WorkerThread::create();
-        guard = worker;
+        QObject::connect(worker, &QObject::destroyed, [g = gone] { g->store(true); });
         connected.reset(new QSignalSpy(worker, &WorkerThread::signal_connectIsSuccess));
         heartbeat.reset(new QSignalSpy(worker, &WorkerThread::signal_sendSyType));
         progress.reset(new QSignalSpy(worker, &WorkerThread::signal_upgradeProgressChanged));
@@ -119,6 +123,7 @@ private slots:
     void image2Fails();
     void fileErrorKeepsLink();
     void closedPortFailsCleanly();
+    void refusedBootloaderRateFailsCleanly();
 };
 
 void TestFwUpload::initTestCase()
@@ -287,7 +292,8 @@ void TestFwUpload::closedPortFailsCleanly()
     // A port that does not open: the upload fails at once, without a crash.
     FcSettings::setExplicitPort(QStringLiteral("/dev/no-such-fc-port"));
     WorkerThread* worker = WorkerThread::create();
-    QPointer<WorkerThread> guard(worker);
+    std::atomic<bool> gone{false};
+    QObject::connect(worker, &QObject::destroyed, [&gone] { gone = true; });
     QSignalSpy result(worker, &WorkerThread::signal_upgradeResult);
     QSignalSpy fileError(worker, &WorkerThread::signal_fileError);
     const QByteArray package = FirmwarePackage::join(QByteArray(16, 'a'), QByteArray());
@@ -297,7 +303,27 @@ void TestFwUpload::closedPortFailsCleanly()
     QCOMPARE(result.first().at(0).toBool(), false);
     QCOMPARE(fileError.count(), 0);
     emit worker->deleteObjAndNewNext();
-    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(gone.load(), 5000);
+}
+
+void TestFwUpload::refusedBootloaderRateFailsCleanly()
+{
+    // The port opens for the link but cannot run the bootloader's rate: the
+    // reopen fails with the port's reason, and so does the upload.
+    Rig rig;
+    QVERIFY(rig.start());
+    SerialPort::refuseBaudRateForTests(460800);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+        QStringLiteral("^could not reopen the port for the bootloader: baud rate 460800 is not supported")));
+    const QByteArray key = FwTest::testKeyOther();
+    rig.upload(FwTest::package(FwTest::randomBytes(128, 5), QByteArray(), key), 2);
+    const bool done = waitCount(*rig.result, 1, 10000);
+    SerialPort::refuseBaudRateForTests(0);
+    QVERIFY(done);
+    QCOMPARE(rig.result->first().at(0).toBool(), false);
+    QCOMPARE(rig.progress->count(), 0);
+    QTest::qWait(300);
+    QVERIFY(rig.boot.commands().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFwUpload)

@@ -1,6 +1,7 @@
 // Known answers of the link's framing and scrambler, and the receive parser
 // fed with scrambled wire bytes the way the worker feeds it.
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include "FcSettings.h"
 #include "LinkProtocol.h"
 #include "LinkScrambler.h"
+#include "SerialPort.h"
 
 using namespace LinkProtocol;
 
@@ -51,8 +53,11 @@ struct WireReader {
         for (char c : wire) {
             uint8_t b = uint8_t(c);
             sc.decrypt(b);
-            if (parser.feed(b))
+            if (!parser.feed(b))
+                continue;
+            do
                 frames.append(parser.frame());
+            while (parser.next());
         }
     }
 };
@@ -79,6 +84,33 @@ private slots:
     {
         QVERIFY(m_settingsDir.isValid());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    }
+
+    // The link's port from the enumeration: "USB" in the friendly name,
+    // case-sensitive, the first match, entries without a name skipped.
+    void linkPortSelection_data()
+    {
+        QTest::addColumn<QStringList>("entries"); // "port|friendly name"
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("nothing enumerated") << QStringList() << QString();
+        QTest::newRow("no USB adapter") << QStringList{"ttyS0|Serial (ttyS0)", "ttyS1|ttyS1"} << QString();
+        QTest::newRow("lower-case usb is not taken")
+            << QStringList{"ttyACM0|usb serial (ttyACM0)", "ttyUSB9|Usb adapter"} << QString();
+        QTest::newRow("first match") << QStringList{"ttyS0|Serial", "ttyUSB0|CP2102 USB to UART (ttyUSB0)",
+                                                    "ttyUSB1|FT232R USB UART (ttyUSB1)"}
+                                     << "ttyUSB0";
+        QTest::newRow("empty port name skipped")
+            << QStringList{"|USB phantom", "ttyUSB3|USB Serial (ttyUSB3)"} << "ttyUSB3";
+        QTest::newRow("USB anywhere in the name") << QStringList{"COM7|Silicon Labs CP210x USB"} << "COM7";
+    }
+    void linkPortSelection()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, chosen);
+        QList<SerialPortEntry> ports;
+        for (const QString& e : entries)
+            ports.append({e.section(QLatin1Char('|'), 0, 0), e.section(QLatin1Char('|'), 1)});
+        QCOMPARE(SerialEnumerator::pickLinkPort(ports), chosen);
     }
 
     void crcCheckValue()
@@ -113,6 +145,65 @@ private slots:
         QCOMPARE(crcExtra(MSG_FC_SENSOR_STATUS), uint8_t(242));
         QCOMPARE(crcExtra(MSG_STATUSTEXT), uint8_t(83));
         QCOMPARE(crcExtra(190), uint8_t(0));
+    }
+
+    // The whole table against the published extras, the link's own ids and
+    // its redefined LOG_DATA taken from the link's description.
+    void crcExtrasMatchThePublishedTable()
+    {
+#ifndef FC_CRC_EXTRAS_TSV
+        QFAIL("the published checksum extras (shared/mavlink-v1-crc-extras.tsv) were not found at configure time");
+#else
+        QFile file(QStringLiteral(FC_CRC_EXTRAS_TSV));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), FC_CRC_EXTRAS_TSV);
+        QMap<int, int> expected;
+        for (int id = 0; id < 256; ++id)
+            expected[id] = 0; // no published message
+        int rows = 0;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> cols = line.split('\t');
+            QCOMPARE(cols.size(), 2);
+            bool okId = false, okExtra = false;
+            const int id = cols[0].toInt(&okId);
+            const int extra = cols[1].toInt(&okExtra);
+            QVERIFY(okId && okExtra && id >= 0 && id < 256 && extra >= 0 && extra < 256);
+            expected[id] = extra;
+            ++rows;
+        }
+        QVERIFY(rows > 100);
+        // The maker's own ids, and LOG_DATA in its own layout.
+        const QList<QPair<int, int>> own = {
+            {200, 242}, {201, 173}, {202, 22},  {203, 61},  {204, 156}, {205, 170}, {206, 215},
+            {207, 154}, {208, 85},  {209, 239}, {211, 3},   {212, 251}, {213, 134}, {214, 22},
+            {215, 95},  {216, 182}, {217, 144}, {218, 13},  {219, 92},  {220, 81},  {221, 197},
+            {222, 89},  {223, 105}, {224, 35},  {232, 8},   {233, 46},  {234, 120}, {235, 27},
+            {236, 242}, {240, 200}, {120, 24}};
+        for (const auto& p : own)
+            expected[p.first] = p.second;
+        for (int id : {182, 190, 199, 210, 225, 231, 237, 239, 241, 247, 255})
+            QCOMPARE(expected[id], 0);
+        for (int id = 0; id < 256; ++id)
+            QVERIFY2(int(crcExtra(uint8_t(id))) == expected[id],
+                     qPrintable(QStringLiteral("id %1: %2, expected %3").arg(id).arg(crcExtra(uint8_t(id))).arg(expected[id])));
+        // The ids the link sends and decodes, as its description lists them.
+        const QList<QPair<int, int>> used = {
+            {MSG_HEARTBEAT, 50},         {MSG_SYS_STATUS, 124},      {MSG_PARAM_REQUEST_READ, 214},
+            {MSG_PARAM_VALUE, 220},      {MSG_PARAM_SET, 168},       {MSG_GPS_RAW_INT, 24},
+            {MSG_RAW_IMU, 144},          {MSG_SCALED_PRESSURE, 115}, {MSG_RC_CHANNELS, 118},
+            {MSG_REQUEST_DATA_STREAM, 148}, {MSG_COMMAND_LONG, 152}, {MSG_SCALED_IMU2, 76},
+            {MSG_LOG_REQUEST_LIST, 128}, {MSG_LOG_ENTRY, 56},        {MSG_LOG_REQUEST_DATA, 116},
+            {MSG_LOG_DATA, 24},          {MSG_GPS2_RAW, 87},         {MSG_RANGEFINDER, 83},
+            {MSG_STATUSTEXT, 83},        {MSG_NIMCELL_STATUS, 22},   {MSG_ZELRTK_STATUS, 61},
+            {MSG_FC_STAS, 215},          {MSG_CUSTOM_211, 3},        {MSG_FC_SERIAL_NUMBER, 251},
+            {MSG_UNVOID_RADAR, 144},     {MSG_VISION_RADAR, 13},     {MSG_DRONE_INFO_SET, 92},
+            {MSG_DRONE_INFO_REQUEST, 81}, {MSG_DRONE_INFO, 197},     {MSG_IMU3_RAW, 46},
+            {MSG_GPS3_RAW, 120},         {MSG_RTK_GPS_RAW, 27},      {MSG_FC_SENSOR_STATUS, 242}};
+        for (const auto& p : used)
+            QCOMPARE(int(crcExtra(uint8_t(p.first))), p.second);
+#endif
     }
 
     void keyDerivationMatchesRc4()
@@ -236,6 +327,83 @@ private slots:
                 ids.append(f.msgId);
             QCOMPARE(ids, expectedIds);
         }
+    }
+
+    // Only heartbeats flowing (before the streams start): one stray start
+    // byte, or a length byte corrupted upwards, costs at most the frame it
+    // touches, and every other heartbeat is accepted on its own last byte.
+    void resyncAfterFalseStart_data()
+    {
+        QTest::addColumn<int>("frameIndex"); // heartbeat touched
+        QTest::addColumn<int>("offset");     // byte of it (-1: a stray byte before it)
+        QTest::addColumn<int>("value");      // byte written there
+        for (int ofs : {-1, 0, 3, 8, 14, 16})
+            QTest::addRow("stray 0xEB at %d", ofs) << 2 << ofs << 0xEB;
+        QTest::newRow("length byte 255") << 2 << 1 << 255;
+        QTest::newRow("length byte 200") << 2 << 1 << 200;
+        QTest::newRow("length byte 10") << 2 << 1 << 10;
+        QTest::newRow("message id of a long frame") << 2 << 5 << int(MSG_LOG_DATA);
+    }
+    void resyncAfterFalseStart()
+    {
+        QFETCH(int, frameIndex);
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        const int count = 30;
+        QByteArray plain;
+        QList<int> lastByte; // stream position of each heartbeat's last byte
+        for (int i = 0; i < count; ++i) {
+            QByteArray hb = buildFrame(MSG_HEARTBEAT, 1, 1, uint8_t(i), hex("000000000203510403"));
+            if (i == frameIndex) {
+                if (offset < 0)
+                    hb.prepend(char(value));
+                else
+                    hb[offset] = char(value);
+            }
+            plain += hb;
+            lastByte.append(plain.size() - 1);
+        }
+        LinkScrambler sc;
+        const QByteArray wire = scrambled(plain, sc);
+        FrameParser parser;
+        QList<int> seen;
+        for (int pos = 0; pos < wire.size(); ++pos) {
+            uint8_t b = uint8_t(wire[pos]);
+            sc.decrypt(b);
+            if (!parser.feed(b))
+                continue;
+            do {
+                const int seq = parser.frame().sequence;
+                QCOMPARE(int(parser.frame().msgId), int(MSG_HEARTBEAT));
+                QCOMPARE(pos, lastByte.at(seq));
+                seen.append(seq);
+            } while (parser.next());
+        }
+        QList<int> expected;
+        for (int i = 0; i < count; ++i) {
+            if (i != frameIndex)
+                expected.append(i);
+        }
+        seen.removeAll(frameIndex); // a stray byte before it leaves it whole
+        QCOMPARE(seen, expected);
+    }
+
+    // A long frame that holds start bytes and short frames in its payload is
+    // accepted whole; its payload yields no frame of its own.
+    void framesInsidePayloadAreData()
+    {
+        const QByteArray hb = buildFrame(MSG_HEARTBEAT, 1, 1, 9, hex("000000000203510403"));
+        QByteArray log(255, '\x5A');
+        for (int at = 0; at + hb.size() <= log.size(); at += hb.size() + 3)
+            log.replace(at, hb.size(), hb);
+        const QByteArray plain = buildFrame(MSG_LOG_DATA, 1, 1, 1, log) + hb;
+        LinkScrambler sc;
+        WireReader r(sc);
+        r.feed(scrambled(plain, sc));
+        QCOMPARE(r.frames.size(), 2);
+        QCOMPARE(int(r.frames.at(0).msgId), int(MSG_LOG_DATA));
+        QCOMPARE(r.frames.at(0).payloadBytes(), log);
+        QCOMPARE(int(r.frames.at(1).msgId), int(MSG_HEARTBEAT));
     }
 
     void frameFieldsArePassedThrough()

@@ -10,11 +10,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 #include "FcSettings.h"
 #include "FcSimulator.h"
 #include "LinkProtocol.h"
+#include "SimTermios.h"
 #include "WorkerThread.h"
 
 using namespace LinkProtocol;
@@ -124,7 +128,9 @@ struct Relay : WorkerThread {
 // One worker with the spies the cases look at.
 struct Link {
     WorkerThread* worker = nullptr;
-    QPointer<WorkerThread> guard;
+    // Set in the worker's own thread as it is destroyed (a QPointer may not
+    // be read from here while another thread deletes its object).
+    std::shared_ptr<std::atomic<bool>> gone = std::make_shared<std::atomic<bool>>(false);
     Relay relay;
     std::unique_ptr<QSignalSpy> connected, lost, params, syType, status;
     QElapsedTimer clock;
@@ -141,7 +147,7 @@ struct Link {
         emit worker->deleteObjAndNewNext();
         QElapsedTimer t;
         t.start();
-        while (guard && t.elapsed() < 5000)
+        while (!gone->load() && t.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
@@ -149,7 +155,7 @@ struct Link {
     {
         clock.start();
         worker = WorkerThread::create();
-        guard = worker;
+        QObject::connect(worker, &QObject::destroyed, [g = gone] { g->store(true); });
         for (const char* sig : {"signal_connectIsSuccess(bool)", "signal_loseLink()", "setParam(QString,QVariant)",
                                 "signal_sendSyType(int)", "signal_fcStatus(QString,int)"})
             QVERIFY(relay.forward(worker, sig));
@@ -176,7 +182,7 @@ struct Link {
             return;
         QObject::disconnect(worker, nullptr, &ctx, nullptr);
         emit worker->deleteObjAndNewNext();
-        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gone->load(), 5000);
         worker = nullptr;
     }
     bool paramSeen(const QString& name) const
@@ -854,6 +860,33 @@ private slots:
         QCOMPARE(int(r[8].msgId), int(MSG_DRONE_INFO_REQUEST));
         QCOMPARE(m_sim.controllerBaud(), 57600);
         QCOMPARE(m_sim.toolBaud(), 57600);
+    }
+
+    // From another rate: both ends at 115200 first (the controller by its
+    // command, the tool's port as a technician's other program left it);
+    // the reset puts both back at 57600 and the link answers again.
+    void resetBaudrateFromAnotherRate()
+    {
+        WorkerThread* w = m_link.worker;
+        inWorker(w, [w] { w->sendSetFcBaud(2, 115200); });
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.controllerBaud(), 115200, 3000);
+        const int fd = ::open(m_sim.portPath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        const bool raw = SimTermios::makeRaw(fd, 115200);
+        ::close(fd);
+        QVERIFY(raw);
+        QCOMPARE(m_sim.toolBaud(), 115200);
+        const int m = mark();
+        invokeSlot(w, "resetBaudrate", {});
+        QVERIFY(waitCount(m, MSG_DRONE_INFO_REQUEST, 1, 5000));
+        const QList<SimReceivedFrame> r = framesFrom(m_sim, m);
+        QVERIFY(r.size() >= 2);
+        QCOMPARE(decodeCommand(r[0]).p[2], 57600.0f);
+        QCOMPARE(m_sim.controllerBaud(), 57600);
+        QCOMPARE(m_sim.toolBaud(), 57600);
+        // Heard again at the common rate.
+        const int beats = m_link.syType->count();
+        QTRY_VERIFY_WITH_TIMEOUT(m_link.syType->count() > beats, 3000);
     }
 
     // The link's faults side by side, each with its own controller:

@@ -69,6 +69,8 @@ private slots:
     void configPage();
     void configPageDisplayScaling();
     void installPage();
+    void codeButtonsSendTheirCodes_data();
+    void codeButtonsSendTheirCodes();
     void radioPageWriteBack();
     void radioPageDeadZone_data();
     void radioPageDeadZone();
@@ -82,6 +84,7 @@ private slots:
     void motorPageFramesAndIdle();
     void sensorPageValues();
     void sensorPageHealth();
+    void sensorPageEveryHealthCode();
     void sensorPageStatusText_data();
     void sensorPageStatusText();
     void sensorPageCalibrations();
@@ -279,6 +282,56 @@ void TestBasicPages::installPage()
     page.displayImuYValue(3);
     QCOMPARE(child<QLineEdit>(&page, "lineEdit_imu_x")->text(), QString("-12.5"));
     QCOMPARE(child<QLineEdit>(&page, "lineEdit_imu_y")->text(), QString("3.0"));
+}
+
+// Each button of every code group on the basic pages, pressed once inside
+// the container: the container relays its code, once.
+void TestBasicPages::codeButtonsSendTheirCodes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("relay"); // the container's signal
+    QTest::addColumn<int>("code");
+    const struct { const char* button; const char* relay; int code; } rows[] = {
+        {"pushButton_imu_up", "signal_setImuDir(int)", 0},
+        {"pushButton_imu_right", "signal_setImuDir(int)", 2},
+        {"pushButton_imu_down", "signal_setImuDir(int)", 4},
+        {"pushButton_imu_left", "signal_setImuDir(int)", 6},
+        {"pushButton_gps_up", "signal_setGpsDir(int)", 0},
+        {"pushButton_gps_right", "signal_setGpsDir(int)", 2},
+        {"pushButton_gps_down", "signal_setGpsDir(int)", 4},
+        {"pushButton_gps_left", "signal_setGpsDir(int)", 6},
+        {"radioButton_autoReturn", "signal_setRcProtectType(int)", 1},
+        {"radioButton_autoLand", "signal_setRcProtectType(int)", 3},
+        {"radioButton_autoStop", "signal_setRcProtectType(int)", 4},
+        {"radioButton_landAfterStop", "signal_setRcProtectType(int)", 5},
+        {"radioButton_open", "signal_setUncontrolAction(int)", 1},
+        {"radioButton_close", "signal_setUncontrolAction(int)", 0},
+        {"radioButton_disable", "signal_setMotorSpinArmed(int)", 0},
+        {"radioButton_verySlow", "signal_setMotorSpinArmed(int)", 70},
+        {"radioButton_slow", "signal_setMotorSpinArmed(int)", 100},
+        {"radioButton_fast", "signal_setMotorSpinArmed(int)", 130},
+        {"radioButton_veryFast", "signal_setMotorSpinArmed(int)", 150},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.button) << QString(r.button) << QByteArray(r.relay) << r.code;
+}
+
+void TestBasicPages::codeButtonsSendTheirCodes()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, relay);
+    QFETCH(int, code);
+    BaseWidget base;
+    QSignalSpy spy(&base, QByteArray("2" + relay).constData());
+    QVERIFY(spy.isValid());
+    auto* b = base.findChild<QAbstractButton*>(button);
+    QVERIFY(b);
+    if (auto* radio = qobject_cast<QRadioButton*>(b))
+        radio->click();
+    else
+        QTest::mousePress(b, Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), code);
 }
 
 // ---------------------------------------------------------------- radio page
@@ -689,6 +742,54 @@ void TestBasicPages::sensorPageHealth()
     QVERIFY(imu->styleSheet().isEmpty());
 }
 
+// Every code at every one of the twelve positions: its label alone takes
+// the text and colour of its kind's column (empty: unchanged).
+void TestBasicPages::sensorPageEveryHealthCode()
+{
+    const char* const labels[12] = {"label_imu1_sta_v",   "label_imu2_sta_v",   "label_imu3_sta_v",
+                                    "label_com1_sta_v",   "label_com2_sta_v",   "label_com3_sta_v",
+                                    "label_gps1_sta_v_2", "label_gps2_sta_v_2", "label_gps3_sta_v_2",
+                                    "label_baro1_sta_v",  "label_baro2_sta_v",  "label_rtk_sta_v_2"};
+    enum Kind { Imu, Compass, Gnss, Baro };
+    const Kind kinds[12] = {Imu, Imu, Imu, Compass, Compass, Compass, Gnss, Gnss, Gnss, Baro, Baro, Gnss};
+    struct Cell {
+        const char* text; // nullptr: unchanged
+        bool red;
+    };
+    const Cell table[7][4] = {
+        {{"(故障)", true}, {"(尚未连接)", true}, {"(尚未连接)", true}, {"(故障)", true}},
+        {{"(正常)", false}, {"(正常)", false}, {"(no fix)", true}, {"(正常)", false}},
+        {{"(需校准)", false}, {"(需校准)", false}, {"(信号差)", true}, {nullptr, false}},
+        {{nullptr, false}, {"(异常)", true}, {"(正常)", false}, {nullptr, false}},
+        {{nullptr, false}, {nullptr, false}, {"(信号好)", false}, {nullptr, false}},
+        {{nullptr, false}, {nullptr, false}, {"(高精度)", false}, {nullptr, false}},
+        {{nullptr, false}, {nullptr, false}, {nullptr, false}, {nullptr, false}}, // 6 to 255
+    };
+    const QColor blue(0, 85, 255), red(Qt::red);
+    for (int pos = 0; pos < 12; ++pos) {
+        for (int code = 0; code <= 6; ++code) {
+            Base_sensorDlg page;
+            uint8_t c[12];
+            for (uint8_t& v : c)
+                v = 6; // leaves every label as it is
+            c[pos] = uint8_t(code == 6 ? 200 : code);
+            page.displayFcSta(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]);
+            const Cell cell = table[code][kinds[pos]];
+            for (int k = 0; k < 12; ++k) {
+                auto* l = child<QLabel>(&page, labels[k]);
+                const QString where = QStringLiteral("%1 code %2: %3").arg(labels[pos]).arg(code).arg(labels[k]);
+                if (k == pos && cell.text) {
+                    QVERIFY2(l->text() == QString::fromUtf8(cell.text), qPrintable(where + " " + l->text()));
+                    QVERIFY2(windowText(l) == (cell.red ? red : blue), qPrintable(where));
+                } else {
+                    QVERIFY2(l->text() == QStringLiteral("(N/A)"), qPrintable(where + " " + l->text()));
+                    QVERIFY2(windowText(l) == blue, qPrintable(where));
+                }
+            }
+        }
+    }
+}
+
 void TestBasicPages::sensorPageStatusText_data()
 {
     QTest::addColumn<QString>("status");
@@ -908,7 +1009,11 @@ void TestBasicPages::overviewJumps()
             [&](int i) { got << QString("jumpToAdvExpandDlgRadar%1").arg(i); });
     const QByteArray name = label.toLatin1();
     QWidget* w = child(&page, name.constData());
-    QTest::mouseRelease(w, Qt::LeftButton); // releases and double-clicks add nothing
+    // Releases and double-clicks add nothing; a press of either button jumps.
+    QTest::mouseRelease(w, Qt::LeftButton);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dbl);
+    QCOMPARE(got, QStringList());
     QTest::mousePress(w, Qt::RightButton);
     QCOMPARE(got, signals_);
     if (!signals_.isEmpty())

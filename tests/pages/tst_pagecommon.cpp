@@ -61,6 +61,7 @@ private slots:
     void entryParse();
     void entryErrorColourAndKeepsText();
     void entryReturnThenFocusOutSendsOnce();
+    void entryReturnResendsUnchangedText();
     void entryUnchangedDisplayedTextSendsNothing();
     void entryEmptyNeverDisplayedIsRed();
     void radioCodeGroup();
@@ -201,6 +202,42 @@ void TestPageCommon::entryReturnThenFocusOutSendsOnce()
     QTRY_VERIFY(w.edit->hasFocus());
     QTest::keyClick(w.edit, Qt::Key_Return);
     QCOMPARE(sends, 3);
+}
+
+void TestPageCommon::entryReturnResendsUnchangedText()
+{
+    // Re-entering a value is how a write the link may have lost is sent
+    // again: every Return on a valid text sends it once, also when it equals
+    // the shown or the last accepted value.
+    EditWindow w;
+    NumericEntry entry(w.edit, Parse::Integer, Range::closed(1, 10));
+    QList<double> sent;
+    QObject::connect(w.edit, &QLineEdit::editingFinished, [&] {
+        if (const auto v = entry.take())
+            sent.append(*v);
+    });
+    const auto pressReturn = [&] {
+        w.edit->setFocus();
+        QTRY_VERIFY(w.edit->hasFocus());
+        QTest::keyClick(w.edit, Qt::Key_Return);
+        QVERIFY(!w.edit->hasFocus());
+    };
+    entry.displayInteger(5);
+    pressReturn(); // the shown value
+    QCOMPARE(sent, QList<double>({5}));
+    pressReturn(); // the value just accepted
+    QCOMPARE(sent, QList<double>({5, 5}));
+    // Leaving without a change still sends nothing.
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    w.other->setFocus();
+    QTRY_VERIFY(w.other->hasFocus());
+    QCOMPARE(sent.size(), 2);
+    // An unchanged text outside the range is not sent by Return either.
+    entry.displayInteger(15);
+    pressReturn();
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(textColor(w.edit), PageStyle::errorColor());
 }
 
 void TestPageCommon::entryUnchangedDisplayedTextSendsNothing()
@@ -352,8 +389,14 @@ void TestPageCommon::tabRow()
     QApplication::sendEvent(l1, &leave);
     QCOMPARE(windowTextColor(l1), PageStyle::captionColor());
     // The selected tab ignores hover and press.
+    QSignalSpy selections(&tabs, &TabRow::tabSelected);
     QApplication::sendEvent(l0, &enter);
     QCOMPARE(windowTextColor(l0), PageStyle::accentColor());
+    QTest::mousePress(l0, Qt::LeftButton);
+    QCOMPARE(selections.count(), 0);
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(windowTextColor(l0), PageStyle::accentColor());
+    QCOMPARE(u0->styleSheet(), QString("background-color:rgb(55, 146, 200);"));
 
     QApplication::sendEvent(l1, &enter);
     QTest::mousePress(l1, Qt::LeftButton);

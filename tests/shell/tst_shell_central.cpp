@@ -20,6 +20,7 @@ int textAlpha(QPushButton* b) { return b->palette().color(QPalette::ButtonText).
 class TstShellCentral : public QObject {
     Q_OBJECT
 private slots:
+    void menuCaptionsHaveTheirRoom();
     void menuIgnoresClicksWithoutLink();
     void menuSelectsAndHovers();
     void jumpsSelectSubPagesEvenWithoutLink_data();
@@ -190,6 +191,26 @@ void TstShellCentral::advancedTabsAndChannelMonitor()
     adv.showExpandPage();
     QCOMPARE(ui->stackedWidget->currentIndex(), 6);
     QVERIFY(!ui->widget_rc->isVisible());
+}
+
+// Each caption of the left menu is shown whole and ends before its value.
+void TstShellCentral::menuCaptionsHaveTheirRoom()
+{
+    InitWidget w;
+    w.show();
+    Ui::InitWidget* ui = w.form();
+    const QList<QPair<QLabel*, QLabel*>> rows = {{ui->label_fc_version, ui->label_fc_version_v},
+                                                 {ui->label_connect_sta, ui->label_connect_sta_v},
+                                                 {ui->label_version, ui->label_version_v}};
+    for (const auto& row : rows) {
+        const int textWidth = row.first->fontMetrics().horizontalAdvance(row.first->text());
+        QVERIFY2(textWidth <= row.first->contentsRect().width(), qPrintable(row.first->text()));
+        QVERIFY2(row.first->x() + textWidth < row.second->x(), qPrintable(row.first->text()));
+        QVERIFY(row.second->geometry().right() <= ui->label_leftMenu->geometry().right());
+    }
+    QCOMPARE(ui->label_version->text(), QStringLiteral("版本号:"));
+    const int valueWidth = ui->label_version_v->fontMetrics().horizontalAdvance(ui->label_version_v->text());
+    QVERIFY(valueWidth <= ui->label_version_v->width());
 }
 
 QTEST_MAIN(TstShellCentral)

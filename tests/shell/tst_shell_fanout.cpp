@@ -21,6 +21,7 @@ class TstShellFanout : public QObject {
     Q_OBJECT
 private slots:
     void flightModeChannelOnlyWhenCh5Positive();
+    void sensorHealthInArgumentOrder();
     void statusTextsBySeverity_data();
     void statusTextsBySeverity();
     void liveChannelBarByFunctionCode_data();
@@ -49,6 +50,22 @@ void TstShellFanout::flightModeChannelOnlyWhenCh5Positive()
     const QStringList shown = changes(before, snapshot(&w));
     QVERIFY2(shown.filter(QStringLiteral("Base_rcDlg/")).size() > 0, qPrintable(shown.join(' ')));
     QVERIFY(shown.contains(QStringLiteral("AdvWidget/label_v_ch5=1900")));
+}
+
+// The twelve health codes reach the sensors page in their order: codes
+// chosen so that every label shows a text of its own.
+void TstShellFanout::sensorHealthInArgumentOrder()
+{
+    InitWidget w;
+    const auto before = snapshot(&w);
+    w.displayFcSta(0, 1, 2, 0, 1, 3, 1, 2, 4, 0, 1, 5);
+    QCOMPARE(changes(before, snapshot(&w)),
+             QStringList({"Base_sensorDlg/label_baro1_sta_v=(故障)", "Base_sensorDlg/label_baro2_sta_v=(正常)",
+                          "Base_sensorDlg/label_com1_sta_v=(尚未连接)", "Base_sensorDlg/label_com2_sta_v=(正常)",
+                          "Base_sensorDlg/label_com3_sta_v=(异常)",
+                          "Base_sensorDlg/label_gps1_sta_v_2=(no fix)", "Base_sensorDlg/label_gps2_sta_v_2=(信号差)",
+                          "Base_sensorDlg/label_gps3_sta_v_2=(信号好)", "Base_sensorDlg/label_imu1_sta_v=(故障)",
+                          "Base_sensorDlg/label_imu2_sta_v=(正常)", "Base_sensorDlg/label_imu3_sta_v=(需校准)", "Base_sensorDlg/label_rtk_sta_v_2=(高精度)"}));
 }
 
 void TstShellFanout::statusTextsBySeverity_data()

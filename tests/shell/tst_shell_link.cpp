@@ -53,6 +53,8 @@ private slots:
     void secondConnectReplacesTheWorker_data();
     void secondConnectReplacesTheWorker();
     void busyOldWorkerIsCutOff();
+    void queuedReportsOfAReplacedWorkerAreIgnored();
+    void failedWindowCancelsADeferredStart();
     void workerStopsWithTheProgram_data();
     void workerStopsWithTheProgram();
 
@@ -252,6 +254,63 @@ void TstShellLink::busyOldWorkerIsCutOff()
     QTRY_VERIFY_WITH_TIMEOUT(firstGone, 3000);
     QTest::qWait(100);
     QCOMPARE(w.form()->label_fc_version_v->text(), QString());
+}
+
+void TstShellLink::queuedReportsOfAReplacedWorkerAreIgnored()
+{
+    FcSettings::setExplicitPort(QStringLiteral("/dev/fc-no-such-port"));
+    InitWidget w;
+    w.workerThread();
+    WorkerThread* first = w.currentWorker();
+    QVERIFY(first);
+    // Emitted in the worker's thread just before it is replaced: the calls
+    // are already queued for the GUI when the disconnect happens.
+    QMetaObject::invokeMethod(first, [first] {
+        emit first->signal_connectIsSuccess(true);
+        emit first->setParam(QStringLiteral("FWVERSION"), QVariant(1.0f));
+        emit first->signal_loseLink();
+    }, Qt::BlockingQueuedConnection);
+    w.workerThread();
+    const auto before = ShellTest::snapshot(&w);
+    QTest::qWait(200);
+    QVERIFY(!w.isConnected());
+    QCOMPARE(ShellTest::changes(before, ShellTest::snapshot(&w)), QStringList());
+    QCOMPARE(m_notices->count(kLowFirmware), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(w.currentWorker() != nullptr, 5000);
+}
+
+void TstShellLink::failedWindowCancelsADeferredStart()
+{
+    // The first worker finds no port, and its thread is busy past the
+    // window, so the next worker's start is still deferred when it ends (the
+    // window is driven to its end at once: its timer and the start's bound
+    // are both three seconds).
+    FcSettings::setExplicitPort(QStringLiteral("/dev/fc-no-such-port"));
+    InitWidget w;
+    w.show();
+    w.workerThread();
+    WorkerThread* first = w.currentWorker();
+    QVERIFY(first);
+    QMetaObject::invokeMethod(first, [] {}, Qt::BlockingQueuedConnection); // it has looked for its port
+    QMetaObject::invokeMethod(first, [] { QThread::msleep(4000); }, Qt::QueuedConnection);
+    FcSettings::setExplicitPort(m_sim->portPath());
+    QSignalSpy closes(w.connectPage(), &ConnectProgress::signal_closePort);
+    pressConnect(w);
+    QVERIFY(w.currentWorker() == nullptr);
+    while (closes.count() == 0)
+        w.connectPage()->setProgressBarValue();
+    QCOMPARE(w.connectPage()->ui->label_hint->text(), kFailure);
+    // No success after the failure text, and nothing more on the wire.
+    QTest::qWait(6000); // past the start's bound and a link's first heartbeat
+    QVERIFY(!w.isConnected());
+    QCOMPARE(w.currentPage(), 0);
+    QCOMPARE(w.connectPage()->ui->label_hint->text(), kFailure);
+    const int frames = m_sim->received().size();
+    QTest::qWait(800);
+    QCOMPARE(m_sim->received().size(), frames);
+    // A new press still connects.
+    pressConnect(w);
+    QTRY_VERIFY_WITH_TIMEOUT(w.isConnected(), 6000);
 }
 
 void TstShellLink::workerStopsWithTheProgram_data()

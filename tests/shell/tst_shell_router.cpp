@@ -119,6 +119,8 @@ private slots:
     void namesOutsideTheTableAreIgnored_data();
     void namesOutsideTheTableAreIgnored();
     void cacheKeepsValuesOfAnEarlierLink();
+    void valuesNoIntCanHoldChangeNothing_data();
+    void valuesNoIntCanHoldChangeNothing();
     void firmwareMinimum_data();
     void firmwareMinimum();
     void firmwareNoticeOpensOnceAndJumpsOnlyWhenConnected_data();
@@ -133,10 +135,8 @@ void TstShellRouter::everyNameReachesItsPages()
     for (const RouteCase& c : routeCases())
         tableNames << QLatin1String(c.name);
     QStringList sweep = WorkerThread::paramReadSweep();
-    QCOMPARE(sweep.size(), 67);
-    std::sort(sweep.begin(), sweep.end());
-    std::sort(tableNames.begin(), tableNames.end());
-    QCOMPARE(tableNames, sweep);
+    // The table is written in the order of the read sweep.
+    QCOMPARE(sweep, tableNames);
 
     for (const RouteCase& c : routeCases()) {
         const QString name = QLatin1String(c.name);
@@ -186,6 +186,43 @@ void TstShellRouter::cacheKeepsValuesOfAnEarlierLink()
     w.disconnectWithFc();
     w.connectIsSuccess(true);
     QCOMPARE(w.cachedValue(QStringLiteral("RTL_ALT")), QVariant(1200));
+}
+
+// A NaN, an infinity or a value beyond the int range changes neither the
+// display nor the cache (and logs one line).
+void TstShellRouter::valuesNoIntCanHoldChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<float>("good");
+    QTest::addColumn<float>("bad");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("GAIN_BASIC_YAW 1e10") << "GAIN_BASIC_YAW" << 30.0f << 1e10f;
+    QTest::newRow("GAIN_BASIC_YAW -1e10") << "GAIN_BASIC_YAW" << 30.0f << -1e10f;
+    QTest::newRow("WPNAV_ENABLE_U NaN") << "WPNAV_ENABLE_U" << 0.0f << nan;
+    QTest::newRow("WPNAV_ENABLE_U 3e9") << "WPNAV_ENABLE_U" << 0.0f << 3e9f;
+    QTest::newRow("RTL_ALT infinity") << "RTL_ALT" << 1500.0f << inf;
+    QTest::newRow("GAIN_CONTROL_RP NaN") << "GAIN_CONTROL_RP" << 80.0f << nan;
+    QTest::newRow("FS_BATT_WARNING -infinity") << "FS_BATT_WARNING" << 44.0f << -inf;
+    QTest::newRow("CH6_OPT 1e12") << "CH6_OPT" << 4.0f << 1e12f;
+    QTest::newRow("FWVERSION NaN") << "FWVERSION" << 200101.0f << nan;
+}
+
+void TstShellRouter::valuesNoIntCanHoldChangeNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(float, good);
+    QFETCH(float, bad);
+    ShellTest::NoticeRecorder notices;
+    InitWidget w;
+    w.allParameterDate(name, QVariant(good));
+    const QVariant cached = w.cachedValue(name);
+    const auto before = ShellTest::snapshot(&w);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1String("^parameter ") + name));
+    w.allParameterDate(name, QVariant(bad));
+    QCOMPARE(ShellTest::changes(before, ShellTest::snapshot(&w)), QStringList());
+    QVERIFY(sameCache(w.cachedValue(name), cached));
+    QCOMPARE(notices.records.size(), 0);
 }
 
 void TstShellRouter::firmwareMinimum_data()

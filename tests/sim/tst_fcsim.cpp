@@ -90,8 +90,11 @@ public:
             for (char c : data) {
                 uint8_t b = uint8_t(c);
                 m_scrambler.decrypt(b);
-                if (m_parser.feed(b))
+                if (!m_parser.feed(b))
+                    continue;
+                do
                     out.append({m_parser.frame().msgId, m_parser.frame().payloadBytes(), m_parser.frame()});
+                while (m_parser.next());
             }
             if (stop && stop(out))
                 break;

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, address and undefined-behaviour
+# sanitizers) in a build directory of their own and runs them.
+#
+#   tools/fuzz.sh TARGET SECONDS   run one target for that long
+#   tools/fuzz.sh --smoke          every target for FUZZ_SMOKE_SECONDS (15) each
+#   tools/fuzz.sh --list           the targets
+#
+# Targets: fuzz_link_bytes, fuzz_link_frames, fuzz_firmware_package. Each
+# starts from its seeds in fuzz/corpus/<name without fuzz_>; what it finds
+# new goes to the build directory, never into the committed seeds. A crash,
+# a hang (10 s per input), a leak or a sanitizer report ends it with a
+# failure and leaves the input under $FUZZ_BUILD_DIR/artifacts.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
+targets=(fuzz_link_bytes fuzz_link_frames fuzz_firmware_package)
+
+usage() { sed -n '5,8p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 2; }
+[ $# -ge 1 ] || usage
+if [ "$1" = "--list" ]; then printf '%s\n' "${targets[@]}"; exit 0; fi
+
+for tool in clang clang++; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "ERROR: $tool not found; the fuzz targets need it (tools/setup-deps.sh installs it)." >&2
+    exit 1
+  fi
+done
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFC_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzzers
+
+run() {
+  local target="$1" seconds="$2"
+  local seeds="$root/fuzz/corpus/${target#fuzz_}"
+  local work="$build/corpus/${target#fuzz_}"
+  mkdir -p "$work" "$build/artifacts"
+  echo "== $target for ${seconds}s"
+  QT_QPA_PLATFORM=offscreen \
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
+    "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$work" "$seeds"
+}
+
+if [ "$1" = "--smoke" ]; then
+  for t in "${targets[@]}"; do
+    run "$t" "${FUZZ_SMOKE_SECONDS:-15}"
+  done
+  echo "fuzz smoke: all targets ran clean"
+  exit 0
+fi
+
+[ $# -eq 2 ] || usage
+found=0
+for t in "${targets[@]}"; do [ "$t" = "$1" ] && found=1; done
+[ $found -eq 1 ] || { echo "unknown target $1 (tools/fuzz.sh --list)" >&2; exit 2; }
+run "$1" "$2"
