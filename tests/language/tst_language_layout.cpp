@@ -37,11 +37,15 @@
 #include "Base_rcDlg.h"
 #include "Base_sensorDlg.h"
 #include "ConnectProgress.h"
+#include "FcConstants.h"
 #include "InitWidget.h"
 #include "LanguageTestUtil.h"
 #include "MainWindow.h"
 #include "OverviewWidget.h"
 #include "ToolWidget.h"
+#include "ui_ToolWidget.h"
+#include "UpdateDlg.h"
+#include "ui_UpdateDlg.h"
 #include "adv_gain.h"
 #include "ui_MainWindow.h"
 
@@ -124,6 +128,41 @@ void radioStates(QWidget* w, const Check& check)
     page->cancelStickCalibration();
 }
 
+// The tools page's log band with each status and failure its transfer
+// writes under the list (the failures include one unknown reason).
+void toolStates(QWidget* w, const Check& check)
+{
+    auto* page = static_cast<ToolWidget*>(w);
+    for (const char* text : {"请先刷新", "正在下载", "下载完成"}) {
+        page->ui->label_download->setText(ToolWidget::tr(text));
+        check();
+    }
+    for (int reason = FcConstants::LogListNoAnswer; reason <= FcConstants::LogDownloadTooLarge + 1; ++reason) {
+        page->logTransferFailed(reason);
+        check();
+    }
+    page->ui->label_download->clear();
+}
+
+// The self-update dialog, a window of its own over the main window, with
+// the status texts its download writes into its one line.
+QWidget* openUpdateDialog(MainWindow& window)
+{
+    auto* dialog = new UpdateDlg(&window);
+    dialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    dialog->show();
+    return dialog;
+}
+
+void updateStates(QWidget* w, const Check& check)
+{
+    auto* dialog = static_cast<UpdateDlg*>(w);
+    for (const char* text : {"正在下载安装程序…", "更新未完成，可点击下一步重试。"}) {
+        dialog->ui->label->setText(UpdateDlg::tr(text));
+        check();
+    }
+}
+
 template <class Page>
 QWidget* pageOf(MainWindow& window)
 {
@@ -154,7 +193,8 @@ const QList<PageRow>& pages()
         {"AB spraying", pageOf<Adv_plant>},
         {"fence", pageOf<Adv_fence>},
         {"expansion modules", pageOf<Adv_expand>},
-        {"tools", pageOf<ToolWidget>},
+        {"tools", pageOf<ToolWidget>, toolStates},
+        {"self-update", openUpdateDialog, updateStates},
     };
     return rows;
 }
