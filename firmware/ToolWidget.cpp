@@ -3,7 +3,6 @@
 #include "FcNotice.h"
 #include "ui_ToolWidget.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QHeaderView>
@@ -13,7 +12,7 @@
 ToolWidget::ToolWidget(QWidget* parent) : QWidget(parent), ui(new Ui::ToolWidget)
 {
     ui->setupUi(this);
-    ui->comboBoxfc->addItem(tr("请选择固件"));
+    initFirmwareBand();
     initTableWidget();
     markUnfinished();
     connect(ui->pushButton_export, &QPushButton::clicked, this, &ToolWidget::signal_pramExport);
@@ -40,25 +39,18 @@ void ToolWidget::initTableWidget()
     ui->progressBar_log->setRange(0, 100);
 }
 
-// Firmware check and upgrade, log download, drone information, registration
-// and factory restore are not built yet; their controls are disabled so that
+// Log download, drone information, registration and factory restore are not
+// built yet; their controls are disabled so that
 // nothing pretends to work (the page's note says so).
 void ToolWidget::markUnfinished()
 {
-    for (QWidget* w : {static_cast<QWidget*>(ui->comboBoxfc), static_cast<QWidget*>(ui->lineEdit_tiquma),
-                       static_cast<QWidget*>(ui->pushButton_check), static_cast<QWidget*>(ui->pushButton_upload),
-                       static_cast<QWidget*>(ui->pushButton_fresh), static_cast<QWidget*>(ui->pushButton_download),
+    for (QWidget* w : {static_cast<QWidget*>(ui->pushButton_fresh), static_cast<QWidget*>(ui->pushButton_download),
                        static_cast<QWidget*>(ui->pushButton_add), static_cast<QWidget*>(ui->pushButton_toNetwork),
                        static_cast<QWidget*>(ui->pushButton_recover), static_cast<QWidget*>(ui->groupBox_app)})
         w->setEnabled(false);
     ui->lineEdit_drone_man_v->setReadOnly(true);
     ui->lineEdit_drone_mode_v->setReadOnly(true);
     ui->lineEdit_drone_number_v->setReadOnly(true);
-}
-
-void ToolWidget::on_pushButton_check_clicked()
-{
-    ui->label_upload_des->setText(tr("固件检查尚未完成，请稍后版本使用。"));
 }
 
 void ToolWidget::displayFcVersion(int version)
@@ -125,12 +117,4 @@ void ToolWidget::logIsfinishAndWriteToFile(QByteArray)
     // and say that nothing was saved.
     emit signal_resetBaudrate();
     ui->label_download->setText(tr("日志保存尚未完成，未写入文件"));
-}
-
-void ToolWidget::displayUploaderProgress(int percent) { ui->progressBar_upload->setValue(percent); }
-
-void ToolWidget::upgradeResult(bool ok)
-{
-    FcNotice::information(this, tr("提示"), ok ? tr("升级成功") : tr("升级失败"));
-    QApplication::closeAllWindows();
 }

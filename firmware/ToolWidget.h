@@ -3,9 +3,12 @@
 // app-arming permission, factory restore and the parameter file buttons.
 
 #include <QByteArray>
+#include <QNetworkReply>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+
+#include "SignedDownload.h"
 
 namespace Ui {
 class ToolWidget;
@@ -45,6 +48,32 @@ public slots:
     void logIsfinishAndWriteToFile(QByteArray log);
     void displayUploaderProgress(int percent);
     void upgradeResult(bool ok);
+
+    // --- firmware band (ToolWidgetFirmware.cpp) ---
+public slots:
+    void on_pushButton_upload_clicked();
+    void onDownloadVersionFinished();
+    void onDownloadFirmwareFinished(bool ok, const QByteArray& data, SignedDownload::Error error,
+                                    const QString& errorText);
+    void networkError(QNetworkReply::NetworkError error);
+    void on_comboBoxfc_currentIndexChanged(int index);
+    void onDownloadProgress(qint64 curr, qint64 total);
+    // The worker found the handed-over package malformed: no result follows.
+    void upgradeFileError();
+
+public:
+    // True from the hand-over of a package to the worker until its result.
+    bool isUpgrading() const { return m_upgrading; }
+    int firmwareType() const { return m_fctype; }
+
+private:
+    void initFirmwareBand();
+    void setUpgrading(bool on);
+    // Firmware type code of the latest download request (each download
+    // carries its own).
+    int m_fctype = 0;
+    bool m_upgrading = false;
+    // --- end of firmware band ---
 
 private:
     void initTableWidget();
