@@ -103,10 +103,44 @@ void setFirmwareKey(int fctype, const QByteArray& key)
     s.sync();
 }
 
+namespace {
+QString serverSetting(const QString& name, const QString& fallback)
+{
+    const QString url = settings().value(name).toString().trimmed();
+    return url.isEmpty() ? fallback : url;
+}
+} // namespace
+
 QString softwareServer()
 {
-    const QString url = settings().value(QStringLiteral("server/software")).toString().trimmed();
-    return url.isEmpty() ? QStringLiteral("http://127.0.0.1:8090") : url;
+    return serverSetting(QStringLiteral("server/software"), QStringLiteral("http://127.0.0.1:8090"));
+}
+
+QString firmwareServer()
+{
+    return serverSetting(QStringLiteral("server/firmware"), QStringLiteral("http://127.0.0.1:8091"));
+}
+
+QString registrationServer()
+{
+    return serverSetting(QStringLiteral("server/registration"), QStringLiteral("http://127.0.0.1:8092"));
+}
+
+QByteArray trustedPublicKey(const QString& settingName)
+{
+    return settings().value(settingName).toString().trimmed().toLatin1();
+}
+
+QVariant value(const QString& name) { return settings().value(name); }
+
+void setValue(const QString& name, const QVariant& v)
+{
+    QSettings s = settings();
+    if (v.isNull())
+        s.remove(name);
+    else
+        s.setValue(name, v);
+    s.sync();
 }
 
 } // namespace FcSettings

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 namespace FcSettings {
 
@@ -29,6 +30,23 @@ void setExplicitPort(const QString& port);
 // Base address of the software server (the program's version file and the
 // self-update), setting "server/software"; default http://127.0.0.1:8090.
 QString softwareServer();
+
+// Base address of the firmware server (version notes and packages), setting
+// "server/firmware"; default http://127.0.0.1:8091.
+QString firmwareServer();
+
+// Base address of the registration server, setting "server/registration";
+// default http://127.0.0.1:8092.
+QString registrationServer();
+
+// PEM text of a trusted public key held in a setting ("firmware/publicKey",
+// "update/publicKey"); empty when none is configured.
+QByteArray trustedPublicKey(const QString& settingName);
+
+// Plain access to the tool's settings file, for values without a helper of
+// their own (tests and the demo set the servers and keys through it).
+QVariant value(const QString& name);
+void setValue(const QString& name, const QVariant& v);
 
 } // namespace FcSettings
 
