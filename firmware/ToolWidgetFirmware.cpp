@@ -7,7 +7,7 @@
 #include "FcNotice.h"
 #include "FcSettings.h"
 #include "FirmwareCatalogue.h"
-#include "FirmwareNotesView.h"
+#include "FirmwareUi.h"
 #include "ui_ToolWidget.h"
 
 #include <QApplication>
@@ -16,7 +16,6 @@
 #include <QNetworkRequest>
 
 namespace {
-const char kKeySetting[] = "firmware/publicKey";
 // A package below this size is no firmware of this controller.
 constexpr int kMinPackageBytes = 500000;
 } // namespace
@@ -24,7 +23,7 @@ constexpr int kMinPackageBytes = 500000;
 void ToolWidget::initFirmwareBand()
 {
     ui->progressBar_upload->setRange(0, 100);
-    FirmwareNotesView::prepare(ui->textBrowser);
+    FirmwareUi::prepareNotes(ui->textBrowser);
 }
 
 void ToolWidget::setUpgrading(bool on)
@@ -83,7 +82,7 @@ void ToolWidget::onDownloadVersionFinished()
         ui->pushButton_upload->setEnabled(false);
         return;
     }
-    FirmwareNotesView::show(ui->textBrowser, notes.text);
+    FirmwareUi::showNotes(ui->textBrowser, notes.text);
     ui->pushButton_upload->setEnabled(true);
 }
 
@@ -112,8 +111,9 @@ void ToolWidget::on_pushButton_upload_clicked()
     download->setProperty("fctype", m_fctype);
     connect(download, &SignedDownload::progress, this, &ToolWidget::onDownloadProgress);
     connect(download, &SignedDownload::finished, this, &ToolWidget::onDownloadFirmwareFinished);
-    download->start(url, QString::fromLatin1(kKeySetting));
     ui->label_upload_des->setText(tr("正在下载固件"));
+    // Refused at once (finished before start returns) when no key is set.
+    download->start(url, FirmwareUi::keySetting());
 }
 
 void ToolWidget::onDownloadProgress(qint64 curr, qint64 total)
@@ -147,7 +147,8 @@ void ToolWidget::onDownloadFirmwareFinished(bool ok, const QByteArray& data, Sig
         default:
             // Not verified: nothing is flashed, and the technician learns why.
             ui->label_upload_des->setText(tr("固件校验失败，未升级"));
-            FcNotice::information(this, tr("提示"), errorText);
+            qDebug() << "package refused:" << errorText;
+            FcNotice::information(this, tr("提示"), FirmwareUi::refusalText(error));
             return;
         }
     }

@@ -3,7 +3,7 @@
 #include "FcNotice.h"
 #include "FcSettings.h"
 #include "FirmwareCatalogue.h"
-#include "FirmwareNotesView.h"
+#include "FirmwareUi.h"
 #include "UploaderThread.h"
 #include "ui_UploaderDlg.h"
 
@@ -11,10 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPixmap>
-
-namespace {
-const char kKeySetting[] = "firmware/publicKey";
-}
 
 UploaderDlg::UploaderDlg(QWidget* parent) : QWidget(parent), ui(new Ui::UploaderDlg)
 {
@@ -30,7 +26,7 @@ void UploaderDlg::initUi()
     ui->lineEdit_tiquma->hide();
     ui->pushButton_upload->setEnabled(false);
     ui->progressBar_upload->setRange(0, 100);
-    FirmwareNotesView::prepare(ui->textBrowser);
+    FirmwareUi::prepareNotes(ui->textBrowser);
     m_net = new QNetworkAccessManager(this);
 }
 
@@ -92,7 +88,7 @@ void UploaderDlg::onDownloadVersionFinished()
         ui->pushButton_upload->setEnabled(false);
         return;
     }
-    FirmwareNotesView::show(ui->textBrowser, notes.text);
+    FirmwareUi::showNotes(ui->textBrowser, notes.text);
     setUploadEnabled(true);
 }
 
@@ -122,8 +118,9 @@ void UploaderDlg::on_pushButton_upload_clicked()
     download->setProperty("fctype", m_fctype);
     connect(download, &SignedDownload::progress, this, &UploaderDlg::onDownloadProgress);
     connect(download, &SignedDownload::finished, this, &UploaderDlg::onDownloadFirmwareFinished);
-    download->start(url, QString::fromLatin1(kKeySetting));
     ui->label_upload_des->setText(tr("正在下载固件"));
+    // Refused at once (finished before start returns) when no key is set.
+    download->start(url, FirmwareUi::keySetting());
 }
 
 void UploaderDlg::onDownloadProgress(qint64 curr, qint64 total)
@@ -160,7 +157,8 @@ void UploaderDlg::onDownloadFirmwareFinished(bool ok, const QByteArray& data, Si
         default:
             // Not verified: nothing is flashed, and the technician learns why.
             ui->label_upload_des->setText(tr("固件校验失败，未升级"));
-            FcNotice::information(this, tr("提示"), errorText);
+            qDebug() << "package refused:" << errorText;
+            FcNotice::information(this, tr("提示"), FirmwareUi::refusalText(error));
             return;
         }
     }

@@ -445,6 +445,7 @@ void InitWidget::wireWorker(WorkerThread* w)
     connect(w, &WorkerThread::signal_upgradeResult, m_toolPage, &ToolWidget::upgradeResult);
     connect(w, &WorkerThread::signal_getDroneInformation, this, &InitWidget::getDroneInformation);
     connect(w, &WorkerThread::signal_fileError, this, &InitWidget::fileError);
+    connect(w, &WorkerThread::signal_fileError, m_toolPage, &ToolWidget::upgradeFileError);
     connect(w, &WorkerThread::signal_sendSyType, this, &InitWidget::displaySyType);
 
     // Table C: basic-settings container.
