@@ -53,8 +53,9 @@ QUrl withBase(const QString& baseAddress, const QByteArray& path)
 
 QByteArray encodedCode(const QString& code)
 {
-    // "." is encoded as well, so that no segment of dots can form.
-    return QUrl::toPercentEncoding(code, QByteArray(), QByteArrayLiteral("."));
+    // "." stays as typed: URLs always carry it unencoded, and the segment
+    // ends in ".txt" or ".firmware", so it is never "." or "..".
+    return QUrl::toPercentEncoding(code);
 }
 
 QByteArray notesPath(int index, const QString& code)

@@ -16,9 +16,10 @@ constexpr int kEntryCount = 5;
 constexpr int kCustomEntry = 3;
 
 // The extraction code as it goes into an address: one path segment in which
-// every character that is not a letter, a digit, "-", "_" or "~" is
-// percent-encoded ("/", "?", "#", "%", "." and spaces included), so that no
-// code can name another path of the server.
+// every character that is not a letter, a digit, "-", ".", "_" or "~" is
+// percent-encoded ("/", "\\", "?", "#", "%" and spaces included), so that no
+// code can name another path of the server. The segment always ends in the
+// entry's suffix, so a code of dots never forms a "." or ".." segment.
 QByteArray encodedCode(const QString& code);
 
 // Server paths (percent-encoded) of an entry's version notes and package.
