@@ -18,7 +18,13 @@ UploaderDlg::UploaderDlg(QWidget* parent) : QWidget(parent), ui(new Ui::Uploader
     initUi();
 }
 
-UploaderDlg::~UploaderDlg() { delete ui; }
+UploaderDlg::~UploaderDlg()
+{
+    // The worker ends its thread and deletes itself once its run is over.
+    if (m_uploaderThread)
+        m_uploaderThread->deleteObject();
+    delete ui;
+}
 
 void UploaderDlg::initUi()
 {
