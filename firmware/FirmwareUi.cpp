@@ -1,6 +1,16 @@
 #include "FirmwareUi.h"
 
+#include "FcNotice.h"
+#include "FcSettings.h"
+#include "FirmwareCatalogue.h"
+
 #include <QCoreApplication>
+#include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -34,6 +44,67 @@ void showNotes(QTextBrowser* browser, const QString& text)
         browser->setHtml(text);
     else
         browser->setPlainText(text);
+}
+
+void choiceChanged(int index, QLineEdit* code, QLabel* note, QTextBrowser* notes)
+{
+    if (index == FirmwareCatalogue::kCustomEntry) {
+        code->show();
+        code->setFocus();
+    } else {
+        code->hide();
+    }
+    note->clear();
+    notes->clear();
+}
+
+QNetworkReply* requestNotes(QNetworkAccessManager* manager, QWidget* owner, int index, const QString& code)
+{
+    const QUrl url = FirmwareCatalogue::notesUrl(FcSettings::firmwareServer(), index, code);
+    if (url.isEmpty()) {
+        FcNotice::information(owner, QCoreApplication::translate("FirmwareUi", "通知"),
+                              QCoreApplication::translate("FirmwareUi", "密码不能为空"));
+        return nullptr;
+    }
+    return manager->get(QNetworkRequest(url));
+}
+
+SignedDownload* preparePackage(QWidget* owner, int index, const QString& code)
+{
+    const QUrl url = FirmwareCatalogue::packageUrl(FcSettings::firmwareServer(), index, code);
+    if (url.isEmpty()) {
+        FcNotice::information(owner, QCoreApplication::translate("FirmwareUi", "通知"),
+                              QCoreApplication::translate("FirmwareUi", "提取码不能为空"));
+        return nullptr;
+    }
+    auto* download = new SignedDownload(owner);
+    // The type code goes with this request, whatever is chosen later.
+    download->setProperty("fctype", FirmwareCatalogue::firmwareType(index, code));
+    download->setProperty("url", url);
+    return download;
+}
+
+void startPackage(SignedDownload* download)
+{
+    download->start(download->property("url").toUrl(), keySetting());
+}
+
+int packageType(const QObject* download) { return download->property("fctype").toInt(); }
+
+Failure failure(QWidget* owner, SignedDownload::Error error, const QString& errorText)
+{
+    switch (error) {
+    case SignedDownload::Error::Aborted:
+        return Failure::Aborted;
+    case SignedDownload::Error::Network:
+    case SignedDownload::Error::HttpStatus:
+        return Failure::Network;
+    default:
+        // Not verified: nothing is flashed, and the technician learns why.
+        qDebug() << "package refused:" << errorText;
+        FcNotice::information(owner, QCoreApplication::translate("FirmwareUi", "提示"), refusalText(error));
+        return Failure::Refused;
+    }
 }
 
 QString refusalText(SignedDownload::Error error)

@@ -5,7 +5,6 @@
 #include "ToolWidget.h"
 
 #include "FcNotice.h"
-#include "FcSettings.h"
 #include "FirmwareCatalogue.h"
 #include "FirmwareUi.h"
 #include "ui_ToolWidget.h"
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QNetworkAccessManager>
-#include <QNetworkRequest>
 
 namespace {
 // A package below this size is no firmware of this controller.
@@ -38,29 +36,22 @@ void ToolWidget::setUpgrading(bool on)
 
 void ToolWidget::on_comboBoxfc_currentIndexChanged(int index)
 {
-    if (index == FirmwareCatalogue::kCustomEntry) {
-        ui->lineEdit_tiquma->show();
-        ui->lineEdit_tiquma->setFocus();
-    } else {
-        ui->lineEdit_tiquma->hide();
-    }
-    ui->label_upload_des->clear();
-    ui->textBrowser->clear();
+    FirmwareUi::choiceChanged(index, ui->lineEdit_tiquma, ui->label_upload_des, ui->textBrowser);
 }
 
 void ToolWidget::on_pushButton_check_clicked()
 {
     if (m_upgrading)
         return;
-    const QUrl url = FirmwareCatalogue::notesUrl(FcSettings::firmwareServer(), ui->comboBoxfc->currentIndex(),
-                                                 ui->lineEdit_tiquma->text());
-    if (url.isEmpty()) {
-        FcNotice::information(this, tr("通知"), tr("密码不能为空"));
+    // Every request has a manager of its own, made for it.
+    auto* manager = new QNetworkAccessManager(this);
+    QNetworkReply* reply =
+        FirmwareUi::requestNotes(manager, this, ui->comboBoxfc->currentIndex(), ui->lineEdit_tiquma->text());
+    if (!reply) {
+        delete manager;
         return;
     }
     ui->pushButton_upload->setEnabled(true);
-    auto* manager = new QNetworkAccessManager(this);
-    QNetworkReply* reply = manager->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, &ToolWidget::onDownloadVersionFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &ToolWidget::networkError);
 }
@@ -97,23 +88,16 @@ void ToolWidget::on_pushButton_upload_clicked()
     if (m_upgrading)
         return;
     const int index = ui->comboBoxfc->currentIndex();
-    const QString code = ui->lineEdit_tiquma->text();
     m_fctype = index;
-    const QUrl url = FirmwareCatalogue::packageUrl(FcSettings::firmwareServer(), index, code);
-    if (url.isEmpty()) {
-        FcNotice::information(this, tr("通知"), tr("提取码不能为空"));
+    SignedDownload* download = FirmwareUi::preparePackage(this, index, ui->lineEdit_tiquma->text());
+    if (!download)
         return;
-    }
-    m_fctype = FirmwareCatalogue::firmwareType(index, code);
+    m_fctype = FirmwareUi::packageType(download);
     ui->pushButton_upload->setEnabled(false);
-    auto* download = new SignedDownload(this);
-    // The type code goes with this request, whatever is chosen later.
-    download->setProperty("fctype", m_fctype);
     connect(download, &SignedDownload::progress, this, &ToolWidget::onDownloadProgress);
     connect(download, &SignedDownload::finished, this, &ToolWidget::onDownloadFirmwareFinished);
     ui->label_upload_des->setText(tr("正在下载固件"));
-    // Refused at once (finished before start returns) when no key is set.
-    download->start(url, FirmwareUi::keySetting());
+    FirmwareUi::startPackage(download);
 }
 
 void ToolWidget::onDownloadProgress(qint64 curr, qint64 total)
@@ -126,7 +110,7 @@ void ToolWidget::onDownloadFirmwareFinished(bool ok, const QByteArray& data, Sig
                                             const QString& errorText)
 {
     auto* download = qobject_cast<SignedDownload*>(sender());
-    const int fctype = download ? download->property("fctype").toInt() : m_fctype;
+    const int fctype = download ? FirmwareUi::packageType(download) : m_fctype;
     if (download)
         download->deleteLater();
     if (m_upgrading) {
@@ -137,20 +121,17 @@ void ToolWidget::onDownloadFirmwareFinished(bool ok, const QByteArray& data, Sig
     }
     ui->progressBar_upload->setValue(0);
     if (!ok) {
-        switch (error) {
-        case SignedDownload::Error::Aborted:
-            return;
-        case SignedDownload::Error::Network:
-        case SignedDownload::Error::HttpStatus:
+        switch (FirmwareUi::failure(this, error, errorText)) {
+        case FirmwareUi::Failure::Network:
             ui->label_upload_des->setText(tr("网络连接错误"));
-            return;
-        default:
-            // Not verified: nothing is flashed, and the technician learns why.
+            break;
+        case FirmwareUi::Failure::Refused:
             ui->label_upload_des->setText(tr("固件校验失败，未升级"));
-            qDebug() << "package refused:" << errorText;
-            FcNotice::information(this, tr("提示"), FirmwareUi::refusalText(error));
-            return;
+            break;
+        case FirmwareUi::Failure::Aborted:
+            break;
         }
+        return;
     }
     if (data.size() < kMinPackageBytes) {
         ui->label_upload_des->setText(tr("固件包不完整，未升级"));

@@ -1,7 +1,6 @@
 #include "UploaderDlg.h"
 
 #include "FcNotice.h"
-#include "FcSettings.h"
 #include "FirmwareCatalogue.h"
 #include "FirmwareUi.h"
 #include "UploaderThread.h"
@@ -9,7 +8,6 @@
 
 #include <QDebug>
 #include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QPixmap>
 
 UploaderDlg::UploaderDlg(QWidget* parent) : QWidget(parent), ui(new Ui::UploaderDlg)
@@ -60,25 +58,15 @@ void UploaderDlg::showConnectState(bool open)
 
 void UploaderDlg::on_comboBoxfc_currentIndexChanged(int index)
 {
-    if (index == FirmwareCatalogue::kCustomEntry) {
-        ui->lineEdit_tiquma->show();
-        ui->lineEdit_tiquma->setFocus();
-    } else {
-        ui->lineEdit_tiquma->hide();
-    }
-    ui->label_upload_des->clear();
-    ui->textBrowser->clear();
+    FirmwareUi::choiceChanged(index, ui->lineEdit_tiquma, ui->label_upload_des, ui->textBrowser);
 }
 
 void UploaderDlg::on_pushButton_check_clicked()
 {
-    const QUrl url = FirmwareCatalogue::notesUrl(FcSettings::firmwareServer(), ui->comboBoxfc->currentIndex(),
-                                                 ui->lineEdit_tiquma->text());
-    if (url.isEmpty()) {
-        FcNotice::information(this, tr("通知"), tr("密码不能为空"));
+    QNetworkReply* reply =
+        FirmwareUi::requestNotes(m_net, this, ui->comboBoxfc->currentIndex(), ui->lineEdit_tiquma->text());
+    if (!reply)
         return;
-    }
-    QNetworkReply* reply = m_net->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, &UploaderDlg::onDownloadVersionFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &UploaderDlg::networkError);
 }
@@ -110,23 +98,16 @@ void UploaderDlg::networkError(QNetworkReply::NetworkError error)
 void UploaderDlg::on_pushButton_upload_clicked()
 {
     const int index = ui->comboBoxfc->currentIndex();
-    const QString code = ui->lineEdit_tiquma->text();
     m_fctype = index;
-    const QUrl url = FirmwareCatalogue::packageUrl(FcSettings::firmwareServer(), index, code);
-    if (url.isEmpty()) {
-        FcNotice::information(this, tr("通知"), tr("提取码不能为空"));
+    SignedDownload* download = FirmwareUi::preparePackage(this, index, ui->lineEdit_tiquma->text());
+    if (!download)
         return;
-    }
-    m_fctype = FirmwareCatalogue::firmwareType(index, code);
+    m_fctype = FirmwareUi::packageType(download);
     ui->pushButton_upload->setEnabled(false);
-    auto* download = new SignedDownload(this);
-    // The type code goes with this request, whatever is chosen later.
-    download->setProperty("fctype", m_fctype);
     connect(download, &SignedDownload::progress, this, &UploaderDlg::onDownloadProgress);
     connect(download, &SignedDownload::finished, this, &UploaderDlg::onDownloadFirmwareFinished);
     ui->label_upload_des->setText(tr("正在下载固件"));
-    // Refused at once (finished before start returns) when no key is set.
-    download->start(url, FirmwareUi::keySetting());
+    FirmwareUi::startPackage(download);
 }
 
 void UploaderDlg::onDownloadProgress(qint64 curr, qint64 total)
@@ -139,7 +120,7 @@ void UploaderDlg::onDownloadFirmwareFinished(bool ok, const QByteArray& data, Si
                                              const QString& errorText)
 {
     auto* download = qobject_cast<SignedDownload*>(sender());
-    const int fctype = download ? download->property("fctype").toInt() : m_fctype;
+    const int fctype = download ? FirmwareUi::packageType(download) : m_fctype;
     if (download)
         download->deleteLater();
 
@@ -153,20 +134,17 @@ void UploaderDlg::onDownloadFirmwareFinished(bool ok, const QByteArray& data, Si
         m_uploaderThread = nullptr;
     }
     if (!ok) {
-        switch (error) {
-        case SignedDownload::Error::Aborted:
-            return;
-        case SignedDownload::Error::Network:
-        case SignedDownload::Error::HttpStatus:
+        switch (FirmwareUi::failure(this, error, errorText)) {
+        case FirmwareUi::Failure::Network:
             networkError(QNetworkReply::UnknownNetworkError);
-            return;
-        default:
-            // Not verified: nothing is flashed, and the technician learns why.
+            break;
+        case FirmwareUi::Failure::Refused:
             ui->label_upload_des->setText(tr("固件校验失败，未升级"));
-            qDebug() << "package refused:" << errorText;
-            FcNotice::information(this, tr("提示"), FirmwareUi::refusalText(error));
-            return;
+            break;
+        case FirmwareUi::Failure::Aborted:
+            break;
         }
+        return;
     }
 
     ui->progressBar_upload->setValue(0);

@@ -119,14 +119,5 @@ void UploaderThread::runUpgrade()
     Uploader uploader(serialPort, m_fctype);
     connect(&uploader, &Uploader::signal_upgradeProgressChanged, this,
             &UploaderThread::signal_upgradeProgressChanged);
-    const int r1 = uploader.upload(package.image1, 1, int(total));
-    if (r1 != 0) {
-        qDebug() << "image 1 failed " << r1;
-        emit signal_upgradeResult(false);
-        return;
-    }
-    const int r2 = uploader.upload(package.image2, 2, int(total));
-    if (r2 != 0)
-        qDebug() << "image 2 failed " << r2;
-    emit signal_upgradeResult(r2 == 0);
+    emit signal_upgradeResult(uploader.uploadPackage(package));
 }

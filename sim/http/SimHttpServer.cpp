@@ -32,7 +32,15 @@ SimHttpServer::SimHttpServer(QObject* parent) : QObject(parent)
     connect(&m_server, &QTcpServer::newConnection, this, &SimHttpServer::onNewConnection);
 }
 
-SimHttpServer::~SimHttpServer() = default;
+SimHttpServer::~SimHttpServer()
+{
+    // Connections still open go with the server: none of them may call back
+    // into the half-destroyed server while it closes them.
+    for (QTcpSocket* s : findChildren<QTcpSocket*>())
+        disconnect(s, nullptr, this, nullptr);
+    for (QTcpSocket* s : m_server.findChildren<QTcpSocket*>())
+        disconnect(s, nullptr, this, nullptr);
+}
 
 bool SimHttpServer::listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
 

@@ -43,6 +43,10 @@ struct Rig {
     // A file and its signature as the firmware server publishes them.
     void publish(const QByteArray& path, const QByteArray& body, Sig sig = Sig::Good)
     {
+        publishOn(server, path, body, sig);
+    }
+    void publishOn(SimHttpServer& server, const QByteArray& path, const QByteArray& body, Sig sig = Sig::Good)
+    {
         server.setFile(path, body);
         const QByteArray sigPath = path + ".sig";
         if (sig == Sig::Missing)

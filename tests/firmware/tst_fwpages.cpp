@@ -265,10 +265,17 @@ void TstFwPages::downloadProgress()
 void TstFwPages::overlappingDownloadsKeepTheirType()
 {
     FwPage::Rig rig;
-    rig.publish(kPackagePath, bytes(500000));
-    rig.server.setFile("/fc/version.txt", "V2");
-    rig.server.setBehaviour(SimHttpServer::Behaviour::Slow);
-    rig.server.setSlowChunk(50000, 30);
+    // The first download comes from a quick server, the second from a slow
+    // one that ends well after it.
+    SimHttpServer slow;
+    QVERIFY(slow.listen());
+    for (SimHttpServer* s : {&rig.server, &slow}) {
+        rig.publishOn(*s, kPackagePath, bytes(500000));
+        s->setFile("/fc/version.txt", "V2");
+        s->setBehaviour(SimHttpServer::Behaviour::Slow);
+    }
+    rig.server.setSlowChunk(100000, 30);
+    slow.setSlowChunk(100000, 300);
     ToolWidget tool;
     QSignalSpy sent(&tool, &ToolWidget::signal_sendUploadFile);
     // Entry 4 first; the notes check enables the upload again; then entry 0.
@@ -276,14 +283,15 @@ void TstFwPages::overlappingDownloadsKeepTheirType()
     QTest::mouseClick(tool.ui->pushButton_upload, Qt::LeftButton);
     QTest::mouseClick(tool.ui->pushButton_check, Qt::LeftButton);
     QVERIFY(tool.ui->pushButton_upload->isEnabled());
+    FcSettings::setValue(QStringLiteral("server/firmware"), slow.baseUrl());
     tool.ui->comboBoxfc->setCurrentIndex(0);
     QTest::mouseClick(tool.ui->pushButton_upload, Qt::LeftButton);
     QCOMPARE(tool.firmwareType(), 0);
     QVERIFY(sent.wait(15000));
     QCOMPARE(sent.at(0).at(1).toInt(), 4);
     // The second package ends while the first is being flashed: not handed over.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.server.requests().size(), 5, 15000);
-    QTest::qWait(400);
+    QTRY_COMPARE_WITH_TIMEOUT(slow.requests().size(), 2, 15000);
+    QTest::qWait(500);
     QCOMPARE(sent.size(), 1);
     QVERIFY(!tool.ui->pushButton_check->isEnabled());
     QVERIFY(!tool.ui->pushButton_upload->isEnabled());
