@@ -179,6 +179,8 @@ void UploaderDlg::portError(bool noPort)
 void UploaderDlg::fileError()
 {
     setFlashing(false);
+    // The worker has given its port back.
+    showConnectState(false);
     FcNotice::information(this, tr("提示"), tr("文件格式出错"));
     setUploadEnabled(true);
 }

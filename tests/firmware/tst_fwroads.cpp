@@ -79,6 +79,7 @@ private slots:
     void toolsPageDownloadAfterLinkLost();
     void dialogFlashesWithoutLinkAndAgain();
     void dialogPortThatWillNotOpen();
+    void dialogMalformedPackage();
     void cablePulledDuringFlash_data();
     void cablePulledDuringFlash();
 };
@@ -149,6 +150,24 @@ void TstFwRoads::dialogPortThatWillNotOpen()
     QCOMPARE(dlg.ui->label_upload_des->text(), QStringLiteral("升级失败: 串口无法打开"));
     QVERIFY(dlg.ui->pushButton_upload->isEnabled());
     QVERIFY(!road.boot.entered());
+}
+
+void TstFwRoads::dialogMalformedPackage()
+{
+    Road road;
+    QVERIFY(road.start(1024, 1024));
+    QByteArray bad = FwTest::package(road.plain1, road.plain2, FwTest::testKeyOther());
+    bad.chop(1); // the lengths no longer add up
+    road.rig.publish(kPackagePath, bad);
+    UploaderDlg dlg;
+    dlg.ui->pushButton_upload->setEnabled(true);
+    QTest::mouseClick(dlg.ui->pushButton_upload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!road.rig.notices.isEmpty(), 10000);
+    QCOMPARE(road.rig.noticeTexts(), QStringList(QStringLiteral("文件格式出错")));
+    QVERIFY(dlg.ui->pushButton_upload->isEnabled());
+    QVERIFY(!dlg.isFlashing());
+    QTest::qWait(200);
+    QVERIFY(!road.boot.entered()); // nothing was written to the controller
 }
 
 void TstFwRoads::cablePulledDuringFlash_data()
