@@ -11,7 +11,7 @@ SignedDownload::SignedDownload(QObject* parent) : QObject(parent), m_nam(new QNe
 {
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
-        fail(Error::Network, tr("The server did not answer in time: %1").arg(m_url.toString()));
+        fail(Error::Network, tr("服务器未在规定时间内应答：%1").arg(m_url.toString()));
     });
 }
 
@@ -34,13 +34,13 @@ void SignedDownload::start(const QUrl& url, const QString& keySetting, qint64 ma
 
     m_key = FcSettings::trustedPublicKey(keySetting);
     if (m_key.isEmpty()) {
-        fail(Error::NoKey, tr("No trusted key is configured to check downloads: set \"%1\" to the publisher's "
-                              "public key (PEM). Nothing was downloaded.")
+        fail(Error::NoKey, tr("未配置校验下载文件的可信公钥：请在设置 \"%1\" 中填入发布方的公钥（PEM）。"
+                              "未下载任何文件。")
                                .arg(keySetting));
         return;
     }
     if (SignatureCheck::verify(QByteArray(), QByteArray(64, '\0'), m_key) == SignatureCheck::Result::BadKey) {
-        fail(Error::BadKey, tr("The key in \"%1\" is not a valid Ed25519 public key (PEM). Nothing was downloaded.")
+        fail(Error::BadKey, tr("设置 \"%1\" 中的公钥不是有效的 Ed25519 公钥（PEM）。未下载任何文件。")
                                 .arg(keySetting));
         return;
     }
@@ -50,7 +50,7 @@ void SignedDownload::start(const QUrl& url, const QString& keySetting, qint64 ma
 void SignedDownload::abort()
 {
     if (m_running)
-        fail(Error::Aborted, tr("The download was cancelled."));
+        fail(Error::Aborted, tr("下载已取消。"));
 }
 
 void SignedDownload::get(const QUrl& url, bool signature)
@@ -68,7 +68,7 @@ void SignedDownload::get(const QUrl& url, bool signature)
         m_timeout.start();
         const qint64 cap = m_fetchingSignature ? 4096 : m_maxBytes;
         if (received > cap || total > cap) {
-            fail(Error::TooLarge, tr("The file on the server is larger than expected: %1").arg(m_url.toString()));
+            fail(Error::TooLarge, tr("服务器上的文件大于预期：%1").arg(m_url.toString()));
             return;
         }
         if (!m_fetchingSignature)
@@ -91,11 +91,11 @@ void SignedDownload::onReplyFinished()
 
     if (!m_fetchingSignature) {
         if (status != 0 && status != 200) {
-            fail(Error::HttpStatus, tr("The server answered %1 for %2.").arg(status).arg(m_url.toString()));
+            fail(Error::HttpStatus, tr("服务器对 %2 的应答为 %1。").arg(status).arg(m_url.toString()));
             return;
         }
         if (err != QNetworkReply::NoError) {
-            fail(Error::Network, tr("Download failed: %1").arg(errText));
+            fail(Error::Network, tr("下载失败：%1").arg(errText));
             return;
         }
         m_data = body;
@@ -105,15 +105,15 @@ void SignedDownload::onReplyFinished()
 
     if (status == 404 || status == 410) {
         fail(Error::MissingSignature,
-             tr("The server has no signature for %1: the file was not accepted.").arg(m_url.toString()));
+             tr("服务器上没有 %1 的签名，文件未被接受。").arg(m_url.toString()));
         return;
     }
     if (status != 0 && status != 200) {
-        fail(Error::HttpStatus, tr("The server answered %1 for the signature of %2.").arg(status).arg(m_url.toString()));
+        fail(Error::HttpStatus, tr("服务器对 %2 的签名的应答为 %1。").arg(status).arg(m_url.toString()));
         return;
     }
     if (err != QNetworkReply::NoError) {
-        fail(Error::Network, tr("Download of the signature failed: %1").arg(errText));
+        fail(Error::Network, tr("签名下载失败：%1").arg(errText));
         return;
     }
     switch (SignatureCheck::verify(m_data, body, m_key)) {
@@ -126,12 +126,11 @@ void SignedDownload::onReplyFinished()
     }
     case SignatureCheck::Result::NoKey:
     case SignatureCheck::Result::BadKey:
-        fail(Error::BadKey, tr("The key in \"%1\" is not a valid Ed25519 public key (PEM).").arg(m_keySetting));
+        fail(Error::BadKey, tr("设置 \"%1\" 中的公钥不是有效的 Ed25519 公钥（PEM）。").arg(m_keySetting));
         return;
     case SignatureCheck::Result::BadSignature:
         fail(Error::BadSignature,
-             tr("The signature of %1 does not match: the file is damaged or not from the publisher, and was "
-                "not accepted.")
+             tr("%1 的签名不符：文件已损坏或并非来自发布方，未被接受。")
                  .arg(m_url.toString()));
         return;
     }

@@ -39,18 +39,12 @@ void ToolWidget::initTableWidget()
     ui->progressBar_log->setRange(0, 100);
 }
 
-// Log download, drone information, registration and factory restore are not
-// built yet; their controls are disabled so that
-// nothing pretends to work (the page's note says so).
+// Log download is not built yet; its controls are disabled so that nothing
+// pretends to work (the page's note says so).
 void ToolWidget::markUnfinished()
 {
-    for (QWidget* w : {static_cast<QWidget*>(ui->pushButton_fresh), static_cast<QWidget*>(ui->pushButton_download),
-                       static_cast<QWidget*>(ui->pushButton_add), static_cast<QWidget*>(ui->pushButton_toNetwork),
-                       static_cast<QWidget*>(ui->pushButton_recover), static_cast<QWidget*>(ui->groupBox_app)})
+    for (QWidget* w : {static_cast<QWidget*>(ui->pushButton_fresh), static_cast<QWidget*>(ui->pushButton_download)})
         w->setEnabled(false);
-    ui->lineEdit_drone_man_v->setReadOnly(true);
-    ui->lineEdit_drone_mode_v->setReadOnly(true);
-    ui->lineEdit_drone_number_v->setReadOnly(true);
 }
 
 void ToolWidget::displayFcVersion(int version)

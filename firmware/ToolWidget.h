@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -49,6 +50,21 @@ public slots:
     void displayUploaderProgress(int percent);
     void upgradeResult(bool ok);
 
+    // Identity band: restore, app-arming permission, drone information and
+    // the registration of the serial number.
+    void on_pushButton_recover_clicked();
+    void on_radioButton_open_clicked();
+    void on_radioButton_close_clicked();
+    void on_pushButton_add_clicked();
+    void on_pushButton_toNetwork_clicked();
+    void replyFinished(QNetworkReply* reply);
+    void networkError2(QNetworkReply::NetworkError error);
+
+public:
+    // Longest wait for the registration server (tests shorten it).
+    static int registrationTimeoutMs();
+    static void setRegistrationTimeoutMs(int ms);
+
     // --- firmware band (ToolWidgetFirmware.cpp) ---
 public slots:
     void on_pushButton_upload_clicked();
@@ -76,6 +92,8 @@ private:
     // --- end of firmware band ---
 
 private:
+    QPointer<QNetworkReply> m_registrationReply;
+
     void initTableWidget();
     void markUnfinished();
 

@@ -212,3 +212,41 @@ inline QByteArray defaultFirmwareKey(int fctype)
 }
 
 } // namespace FcConstants
+
+// ---------------------------------------------------------------------------
+// Self-update: bounds of the downloads from the software server.
+// ---------------------------------------------------------------------------
+namespace FcConstants {
+
+// Largest installer the self-update accepts (the published one is about
+// 10 MB); a larger download is cut off and refused.
+constexpr qint64 kMaxInstallerBytes = 256ll * 1024 * 1024;
+// Largest change log shown; a larger one is not shown.
+constexpr qint64 kMaxChangeLogBytes = 1024 * 1024;
+// A software-server request that stays silent this long fails.
+constexpr int kSoftwareServerTimeoutMs = 30000;
+
+} // namespace FcConstants
+
+// ---------------------------------------------------------------------------
+// Parameter file, read sweep and registration: values of this tool's own.
+// ---------------------------------------------------------------------------
+namespace FcConstants {
+
+// Value encoding of the parameter file: encoded = value * kXmlScale +
+// kXmlOffset, written with five decimals. The offset has an exact float form,
+// so the text written for 0 reads back as exactly 0.
+constexpr double kXmlScale = 1.75;
+constexpr double kXmlOffset = 318.25;
+// Largest parameter file an import reads (a complete file is about 3 KiB).
+constexpr qint64 kParamXmlMaxBytes = 256 * 1024;
+
+// Read sweep: a name still unanswered this long after the sweep (or after
+// the previous second ask) is asked for again, at most kSweepRetryRounds times.
+constexpr int kSweepRetryDelayMs = 2500;
+constexpr int kSweepRetryRounds = 2;
+
+// Longest wait for the registration server's answer.
+constexpr int kRegistrationTimeoutMs = 10000;
+
+} // namespace FcConstants

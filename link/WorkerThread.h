@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 
@@ -177,6 +178,8 @@ public slots:
     void setFenceAction(int value);
     void setRtkAngel(float value);
     void appCanUnlocker(int value);
+    // Channel-function mapping (the decision is RcConfig::decide).
+    void setRcConfig(int ActionValue, int index);
 
     // Stick calibration and combined sequences.
     void setRcMaxMinValue();
@@ -188,6 +191,11 @@ public slots:
     // Firmware upload on the link's port (package check, bootloader entry,
     // both images through the bootloader client).
     void firmwareUpload(QByteArray file, int fctype);
+
+    // Parameter import: one encoded value of the parameter file, decoded and
+    // written as a float parameter; a text that is no finite number is not sent.
+    void setAllParmToFc(QString pramName, QString value);
+    float parmValue(QString value);
 
 private:
     void sendStreamRequest(uint8_t streamId, uint16_t rate);
@@ -216,4 +224,11 @@ private:
     bool m_writing = false;
     bool m_readQueued = false;
     LinkProtocol::FrameParser m_parser;
+
+    // Read sweep: the names not answered yet, and the bounded second asks.
+    void noteParamAnswered(const QString& name);
+    void askUnansweredParams();
+    QStringList m_sweepPending;
+    int m_sweepRetriesLeft = 0;
+    QTimer* m_sweepRetryTimer = nullptr;
 };

@@ -56,6 +56,7 @@ void WorkerThread::handleMessage(const LinkFrame& f)
         const float value = f.f32(0);
         const QString name = latin1Field(f, 8, 16);
         emit setParam(name, QVariant(value));
+        noteParamAnswered(name);
         static const char* const chNames[7] = {"CH6_OPT", "CH7_OPT", "CH8_OPT", "CH9_OPT",
                                                "CH10_OPT", "CH11_OPT", "CH12_OPT"};
         for (int i = 0; i < 7; ++i) {

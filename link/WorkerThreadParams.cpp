@@ -4,6 +4,9 @@
 
 #include "WorkerThread.h"
 
+#include "FcConstants.h"
+#include "SerialPort.h"
+
 #include <QDebug>
 #include <QStringList>
 #include <QTimer>
@@ -122,9 +125,39 @@ void WorkerThread::requestParam(uint8_t component, const QString& name)
 
 void WorkerThread::requestAllParams()
 {
+    m_sweepPending = paramReadSweep();
     for (const QString& name : paramReadSweep())
         requestParam(1, name);
     sendMessage211();
+
+    // A frame lost on a noisy line must not leave a value missing for the
+    // whole link: the names still unanswered a little later are asked again,
+    // a bounded number of times.
+    if (!m_sweepRetryTimer) {
+        m_sweepRetryTimer = new QTimer(this);
+        m_sweepRetryTimer->setSingleShot(true);
+        connect(m_sweepRetryTimer, &QTimer::timeout, this, &WorkerThread::askUnansweredParams);
+    }
+    m_sweepRetriesLeft = FcConstants::kSweepRetryRounds;
+    m_sweepRetryTimer->start(FcConstants::kSweepRetryDelayMs);
+}
+
+void WorkerThread::noteParamAnswered(const QString& name) { m_sweepPending.removeOne(name); }
+
+void WorkerThread::askUnansweredParams()
+{
+    // Only on the running link: not while the port serves a log download or
+    // the bootloader at another rate.
+    if (m_sweepPending.isEmpty() || m_sweepRetriesLeft <= 0 || !serialPort || !serialPort->isOpen()
+        || serialPort->baudRate() != FcConstants::kLinkBaud)
+        return;
+    --m_sweepRetriesLeft;
+    qDebug() << "asking again for " << m_sweepPending.size() << " unanswered parameters";
+    const QStringList names = m_sweepPending;
+    for (const QString& name : names)
+        requestParam(1, name);
+    if (m_sweepRetriesLeft > 0)
+        m_sweepRetryTimer->start(FcConstants::kSweepRetryDelayMs);
 }
 
 // --- setter slots ----------------------------------------------------------

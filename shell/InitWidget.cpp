@@ -268,6 +268,7 @@ void InitWidget::disconnectWithFc()
     ui->label_connect_sta_v->setPixmap(QPixmap(QStringLiteral(":/images/not_ok.png")));
     ui->label_fc_version_v->setText(QString());
     m_connected = false;
+    m_arrivedOnLink.clear();
     m_connectPage->setConnected(false);
     ui->stackedWidget->setCurrentIndex(0);
     // Extremes gathered on this link must never be written on another one.
@@ -286,16 +287,6 @@ void InitWidget::displaySyType(int value)
 
 void InitWidget::fileError() { FcNotice::information(this, tr("提示"), tr("文件格式出错")); }
 
-void InitWidget::writePramToXml()
-{
-    FcNotice::information(this, tr("提示"), tr("参数导出尚未完成，暂不可用。"));
-}
-
-void InitWidget::readPramFromXml()
-{
-    FcNotice::information(this, tr("提示"), tr("参数导入尚未完成，暂不可用。"));
-}
-
 void InitWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -309,6 +300,7 @@ void InitWidget::paintEvent(QPaintEvent*)
 void InitWidget::workerThread()
 {
     m_basePage->cancelStickCalibration();
+    m_arrivedOnLink.clear();
     const int request = ++m_linkRequest;
     m_pendingRequest = request;
     if (m_analyzeThread != nullptr) {

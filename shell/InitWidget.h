@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPalette>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -169,6 +170,9 @@ private:
     AdvWidget* m_advPage = nullptr;
     ToolWidget* m_toolPage = nullptr;
     QHash<QString, CacheSlot> m_cache;
+    // Parameters received since the current link was asked for; the export
+    // writes nothing the controller has not sent on it.
+    QSet<QString> m_arrivedOnLink;
     int m_minFwVersion = 190404;
     Ui::InitWidget* ui = nullptr;
     QString m_xmlPath;

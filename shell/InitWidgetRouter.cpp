@@ -219,6 +219,7 @@ void InitWidget::allParameterDate(QString parmName, QVariant value)
     auto slot = m_cache.find(parmName);
     if (slot == m_cache.end())
         return;
+    m_arrivedOnLink.insert(parmName);
     switch (it->slot) {
     case Slot::Int: slot->i = value.toInt(); break;
     case Slot::IntPart: slot->i = int(value.toFloat()); break;

@@ -3,6 +3,7 @@
 #include "AppStartup.h"
 #include "FcNotice.h"
 #include "InitWidget.h"
+#include "UpdateDlg.h"
 #include "UpdateOffer.h"
 #include "ui_MainWindow.h"
 
@@ -156,6 +157,9 @@ void MainWindow::onDownloadVersionFinished()
     const QString text = tr("新的版本: ") + version + tr(" 是否更新?");
     if (FcNotice::question(this, tr("更新"), text) != FcNotice::Answer::Ok)
         return;
-    // The self-update is not built yet: the window stays open.
-    FcNotice::information(this, tr("更新"), tr("自动更新尚未完成，请手动安装新版本。"));
+    // The dialog takes the window's place; the program ends when it closes.
+    auto* dialog = new UpdateDlg;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    close();
 }

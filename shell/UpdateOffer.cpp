@@ -13,13 +13,19 @@ int ownVersionNumber() { return 104; }
 
 QString versionFilePath() { return QStringLiteral("/downloads/firmware/hx9/software/plotwise2/version.txt"); }
 
-QUrl versionFileUrl()
+QString changeLogPath() { return QStringLiteral("/downloads/firmware/hx9/software/plotwise2/changelog.txt"); }
+
+QString installerPath() { return QStringLiteral("/downloads/firmware/hx9/software/plotwise2/Plotwise_hx9.exe"); }
+
+QUrl softwareUrl(const QString& path)
 {
     QString base = FcSettings::softwareServer();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    return QUrl(base + versionFilePath());
+    return QUrl(base + path);
 }
+
+QUrl versionFileUrl() { return softwareUrl(versionFilePath()); }
 
 QVector<int> parseVersion(const QString& text)
 {

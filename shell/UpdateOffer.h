@@ -12,8 +12,14 @@ namespace UpdateOffer {
 QString ownVersion();
 int ownVersionNumber();
 
-// Path of the version file on the software server.
+// Paths on the software server: the version file, the change log of the
+// newest version and its installer (whose signature is the installer's
+// path followed by ".sig").
 QString versionFilePath();
+QString changeLogPath();
+QString installerPath();
+// A path's address on the configured software server.
+QUrl softwareUrl(const QString& path);
 // The version file's address on the configured software server.
 QUrl versionFileUrl();
 

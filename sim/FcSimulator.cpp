@@ -254,6 +254,12 @@ void FcSimulator::setUnansweredNames(const QStringList& names)
     m_shared->unanswered = QSet<QString>(names.begin(), names.end());
 }
 
+void FcSimulator::setUnansweredOnce(const QStringList& names)
+{
+    QMutexLocker l(&m_shared->mutex);
+    m_shared->unansweredOnce = QSet<QString>(names.begin(), names.end());
+}
+
 void FcSimulator::setCorruptChecksums(bool on)
 {
     QMutexLocker l(&m_shared->mutex);

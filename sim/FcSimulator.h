@@ -90,6 +90,9 @@ public:
     void setHeartbeatEnabled(bool on);
     void setAutopilot(uint8_t autopilot);
     void setUnansweredNames(const QStringList& names);
+    // Each of these names goes unanswered on its next read request only (a
+    // frame lost once on a noisy line).
+    void setUnansweredOnce(const QStringList& names);
     void setCorruptChecksums(bool on);
     void setGarbageBetweenFrames(bool on);
     void setSplitFrames(bool on);

@@ -12,6 +12,11 @@ void SimEngine::handleFrame(const LinkFrame& f)
             if (index < m_s->paramOrder.size())
                 name = m_s->paramOrder.at(index);
         }
+        {
+            QMutexLocker l(&m_s->mutex);
+            if (m_s->unansweredOnce.remove(name))
+                break;
+        }
         if (!name.isEmpty())
             sendParamValue(name);
         break;
@@ -86,8 +91,17 @@ void SimEngine::handleCommand(const LinkFrame& f)
             }
             return;
         }
-        if (p[5] == 4.0f || p[5] == 3.0f)
-            return; // motor lock / voltage calibration: recorded only
+        if (p[5] == 3.0f) {
+            // Voltage calibration: the measured voltage becomes the reading.
+            const double raw = (49800 - (now() / 1000 % 600) * 2) / 1000.0;
+            if (p[6] > 0.0f && p[6] < 100.0f) {
+                QMutexLocker l(&m_s->mutex);
+                m_s->voltageCalibration = float(p[6] / raw);
+            }
+            return;
+        }
+        if (p[5] == 4.0f)
+            return; // motor lock: recorded only
         if (p[4] == 1.0f) {
             FcSimulator::CalOutcome o;
             {

@@ -98,6 +98,7 @@ struct SimShared {
     bool heartbeat = true;
     uint8_t autopilot = 100;
     QSet<QString> unanswered;
+    QSet<QString> unansweredOnce;
     bool corrupt = false;
     bool garbage = false;
     bool split = false;
@@ -111,6 +112,8 @@ struct SimShared {
     QByteArray droneNumber;
     QList<SimLog> logs;
     QString lastStatusText;
+    // Factor of the reported battery voltage, set by a voltage calibration.
+    float voltageCalibration = 1.0f;
 
     void resetParams()
     {

@@ -135,7 +135,14 @@ void SimEngine::sendStream(int id)
             putU32(p, 4, 0x0020FC2F);
             putU32(p, 8, 0x0020FC2F);
             putU16(p, 12, 350);
-            putU16(p, 14, uint16_t(49800 + wave(150, 7)));  // mV
+            float calibration;
+            {
+                QMutexLocker l(&m_s->mutex);
+                calibration = m_s->voltageCalibration;
+            }
+            // A slowly draining pack, read through the voltage calibration.
+            const double mv = (49800 - (now() / 1000 % 600) * 2 + wave(150, 7)) * calibration;
+            putU16(p, 14, uint16_t(qBound(0.0, mv, 65535.0)));  // mV
             putI16(p, 16, int16_t(1200 + wave(300, 5)));    // cA
             putU16(p, 18, 1);                               // radio status: 1 = receiver link up
             const int level = 100 - int((now() / 2000) % 101); // liquid, %
@@ -169,6 +176,16 @@ void SimEngine::sendStream(int id)
                 v = sticks[c];
             else if (c == 4)
                 v = ((now() / 4000) % 3 == 0) ? 1100 : ((now() / 4000) % 3 == 1 ? 1500 : 1900);
+            else if (c == 5) // CH6, a two-position switch
+                v = ((now() / 5000) % 2) ? 1900 : 1100;
+            else if (c == 6) // CH7, three positions
+                v = 1100 + 400 * int((now() / 3000) % 3);
+            else if (c == 7) // CH8, a switch
+                v = ((now() / 7000) % 2) ? 1900 : 1100;
+            else if (c == 8) // CH9, a knob turned to and fro
+                v = uint16_t(1500 + wave(400, 10));
+            else if (c < 12) // CH10 to CH12, resting with a little noise
+                v = uint16_t(1500 + wave(6, 3, c));
             else if (c >= 16)
                 v = 0;
             putU16(p, 4 + 2 * c, v);
@@ -180,7 +197,7 @@ void SimEngine::sendStream(int id)
         {
             QByteArray p(8, '\0');
             putF32(p, 0, float(2.5 + wave(0.4, 6)));
-            putF32(p, 4, 1.0f); // present
+            putF32(p, 4, ((now() / 9000) % 5) ? 1.0f : 0.0f); // voltage: 0 while it drops out
             sendLinkFrame(MSG_RANGEFINDER, p);
         }
         {
@@ -192,7 +209,7 @@ void SimEngine::sendStream(int id)
         {
             QByteArray p(5, '\0');
             putF32(p, 0, float(12.0 + wave(2.0, 11)));
-            p[4] = char(1);
+            p[4] = char(((now() / 8000) % 4) ? 1 : 0); // loses sight now and then
             sendLinkFrame(MSG_VISION_RADAR, p);
         }
     } else if (id == 14) {
@@ -203,7 +220,7 @@ void SimEngine::sendStream(int id)
             p.replace(5, 20, fixedField("89860012345678901234", 20));
             p[25] = char(1);
             p[26] = char(1);
-            p[27] = char(2 + (m_tick / 4) % 3); // signal bars
+            p[27] = char(21 + int(wave(9, 20))); // signal value, 12 to 30
             sendLinkFrame(MSG_NIMCELL_STATUS, p);
         }
         {

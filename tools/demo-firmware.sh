@@ -1,6 +1,7 @@
 # Firmware part of the demo, sourced by tools/demo.sh after the build.
 # Expects: $build (build folder), $demo_dir (the demo's throwaway folder; the
-# tool's settings live under it for this run). Starts the local firmware
+# tool's settings live under it for this run) and demo_announced (from
+# tools/demo-update.sh). Starts the local firmware
 # server on a folder of demo notes and packages, makes a demo Ed25519 key
 # with openssl, signs every package with it, and stores the server's address
 # and the public key in the demo's settings. Defines firmware_demo_cleanup.
@@ -22,12 +23,7 @@ firmware_demo_cleanup() {
   kill "$fw_server_pid" 2>/dev/null || true
 }
 
-fw_url=""
-for _ in $(seq 1 50); do
-  fw_url="$(sed -n 's/^URL //p' "$demo_dir/firmware-server.out" | head -n 1)"
-  [ -n "$fw_url" ] && break
-  sleep 0.1
-done
+fw_url="$(demo_announced URL "$demo_dir/firmware-server.out")"
 if [ -z "$fw_url" ]; then
   echo "The local firmware server did not start:"; cat "$demo_dir/firmware-server.out"; exit 1
 fi

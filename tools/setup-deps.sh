@@ -12,6 +12,9 @@ packages=(
 if [ "${1:-}" = "--demo" ]; then
   packages+=(xvfb x11-utils)
 fi
+if [ "${1:-}" = "--demo" ]; then
+  packages+=(openssl) # the self-update demo signs its installer
+fi
 
 missing=()
 for p in "${packages[@]}"; do

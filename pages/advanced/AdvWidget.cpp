@@ -1,5 +1,6 @@
 #include "AdvWidget.h"
 
+#include "ChannelFunctionRow.h"
 #include "FcNotice.h"
 #include "PageStyle.h"
 #include "TabRow.h"
@@ -60,9 +61,17 @@ void AdvWidget::init()
 
     ui->line_last->setStyleSheet(PageStyle::tabLineIdle());
     ui->widget_rc->hide();
-    for (int ch = 1; ch <= 16; ++ch)
-        if (QSlider* s = channelSlider(ch))
-            s->setRange(980, 2000);
+    // The monitor's bars only show the channels: a drag neither moves them
+    // nor sends anything. CH13 to CH16 are never moved.
+    for (int ch = 1; ch <= 16; ++ch) {
+        QSlider* s = channelSlider(ch);
+        if (!s)
+            continue;
+        if (ch <= 12)
+            s->setRange(ChannelFunctionRow::kBarLow, ChannelFunctionRow::kBarHigh);
+        s->setEnabled(false); // drawn as enabled: the style has no disabled look
+        s->setStyleSheet(PageStyle::monitorSlider());
+    }
 }
 
 void AdvWidget::connectSignals()
@@ -158,7 +167,7 @@ void AdvWidget::displayRc1to8Value(int ch1, int ch2, int ch3, int ch4, int ch5, 
 void AdvWidget::displayRc9to16Value(int ch9, int ch10, int ch11, int ch12, int ch13, int ch14, int ch15, int ch16)
 {
     const int v[8] = {ch9, ch10, ch11, ch12, ch13, ch14, ch15, ch16};
-    // Rows CH9 to CH12; CH13 to CH16 are not shown.
+    // Rows CH9 to CH12; CH13 to CH16 keep "N/A".
     for (int i = 0; i < 4; ++i)
         showChannel(i + 9, v[i]);
 }

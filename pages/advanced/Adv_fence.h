@@ -1,12 +1,15 @@
 #pragma once
 // Advanced settings, tab 5: geofence.
 
-#include <QPalette>
 #include <QWidget>
+#include <optional>
 
 namespace Ui {
 class Adv_fence;
 }
+class NumericEntry;
+class QAbstractButton;
+class RadioCodeGroup;
 
 class Adv_fence : public QWidget {
     Q_OBJECT
@@ -19,6 +22,10 @@ public:
     void displayFenceRadius(float metres);
     void displayFenceAction(int code);
 
+    // FENCE_TYPE bits.
+    static constexpr int kAltitudeBit = 1;
+    static constexpr int kDistanceBit = 2;
+
     Ui::Adv_fence* ui;
 
 signals:
@@ -27,6 +34,25 @@ signals:
     void signal_setFenceRadius(float metres);
     void signal_setFenceAction(int code);
 
+private slots:
+    void setFenceAlt();
+    void setFenceRadius();
+    void on_radioButton_alt_close_clicked();
+    void on_radioButton_alt_open_clicked();
+    void on_radioButton_dis_close_clicked();
+    void on_radioButton_dis_open_clicked();
+
 private:
-    QPalette m_normalPalette;
+    void initStyle();
+    void initConnect();
+    // The mask with one bit changed, sent; before any FENCE_TYPE has arrived
+    // nothing is known of the other bits and nothing is sent.
+    void changeBit(int bit, bool on);
+    void showMask();
+
+    NumericEntry* m_alt = nullptr;
+    NumericEntry* m_radius = nullptr;
+    RadioCodeGroup* m_action = nullptr;
+    // The FENCE_TYPE last received or sent, all bits kept.
+    std::optional<int> m_fenceType;
 };

@@ -6,6 +6,7 @@
 namespace Ui {
 class Adv_liquid;
 }
+class RadioCodeGroup;
 
 class Adv_liquid : public QWidget {
     Q_OBJECT
@@ -22,4 +23,9 @@ public:
 signals:
     void signal_setLiquidType(int code);
     void signal_setLiquidProtect(int code);
+
+private:
+    void initStyle();
+    RadioCodeGroup* m_type = nullptr;
+    RadioCodeGroup* m_protect = nullptr;
 };

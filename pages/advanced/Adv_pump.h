@@ -6,12 +6,17 @@
 namespace Ui {
 class Adv_pump;
 }
+class ChannelFunctionRow;
+class RadioCodeGroup;
 
 class Adv_pump : public QWidget {
     Q_OBJECT
 public:
     explicit Adv_pump(QWidget* parent = nullptr);
     ~Adv_pump() override;
+
+    // The channel function this page puts on a channel.
+    static constexpr int kPumpControlCode = 31;
 
     void displayPumpType(int code);
     void displayPumpControlChannel(int index);
@@ -21,9 +26,15 @@ public:
 
 signals:
     void signal_setPumpTpye(int code);
-    void signal_setRcConfig(int action, int index);
     void signal_rcMonitorShow();
+    void signal_setRcConfig(int action, int index);
 
 private slots:
     void on_pushButton_monitor_clicked();
+    void on_comboBox_pumpControl_activated(int index);
+
+private:
+    void init();
+    RadioCodeGroup* m_type = nullptr;
+    ChannelFunctionRow* m_pumpControl = nullptr;
 };

@@ -7,7 +7,8 @@
 namespace Ui {
 class adv_gain;
 }
-class QLineEdit;
+class NumericEntry;
+class RadioCodeGroup;
 
 class adv_gain : public QWidget {
     Q_OBJECT
@@ -46,7 +47,27 @@ signals:
     void signal_setModel(int value);
     void signal_setPerformance(int value);
 
+private slots:
+    void setCRoll();
+    void setCYaw();
+    void setCVertical();
+    void setAirlineGain();
+    void setFlyGain();
+    void setBrakeRateValue();
+    void setSca();
+    void setDriven();
+    void setSpeedGainH();
+    void setSpeedGainV();
+    void setSensitiveGain();
+    void on_horizontalSlider_sliderReleased();
+
 private:
-    void showGain(QLineEdit* edit, int value);
-    QPalette m_normalPalette;
+    enum Gain { Roll, Yaw, Vertical, Airline, Brake, Fly, Driven, Sca, SpeedH, SpeedZ, Sensitive, GainCount };
+    void initStyle();
+    void initConnect();
+    void displayGain(Gain gain, int value);
+    void takeGain(Gain gain, void (adv_gain::*signal)(int));
+
+    NumericEntry* m_gains[GainCount] = {};
+    RadioCodeGroup* m_model = nullptr;
 };

@@ -67,4 +67,18 @@ Answer question(QWidget* parent, const QString& title, const QString& text)
     return r == QMessageBox::Ok ? Answer::Ok : Answer::No;
 }
 
+Answer confirm(QWidget* parent, const QString& title, const QString& text)
+{
+    if (hook())
+        return hook()(Record{title, text, true});
+    QMessageBox* box = makeBox(parent, title, text);
+    box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    QPointer<QMessageBox> guard(box);
+    const int r = box->exec();
+    delete guard.data();
+    return r == QMessageBox::Ok ? Answer::Ok : Answer::No;
+}
+
 } // namespace FcNotice

@@ -29,6 +29,10 @@ void informationAsync(QWidget* parent, const QString& title, const QString& text
 // Modal question with the buttons Ok and No; the text is shown as plain text.
 Answer question(QWidget* parent, const QString& title, const QString& text);
 
+// Modal confirmation with the buttons OK and Cancel: Ok only when OK was
+// pressed (Cancel, Escape and closing the box give No).
+Answer confirm(QWidget* parent, const QString& title, const QString& text);
+
 // Record-only mode: when a hook is set, no box is shown; the hook gets each
 // notice and its answer is used for questions. An empty hook restores boxes.
 using Hook = std::function<Answer(const Record&)>;

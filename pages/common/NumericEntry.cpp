@@ -19,6 +19,8 @@ bool NumericEntry::Range::contains(double v) const
 NumericEntry::NumericEntry(QLineEdit* edit, Parse parse, Range range, QObject* parent)
     : QObject(parent), m_edit(edit), m_parse(parse), m_range(range)
 {
+    // returnPressed() comes just before the editingFinished() of the same key.
+    connect(edit, &QLineEdit::returnPressed, this, [this] { m_returnPressed = true; });
 }
 
 void NumericEntry::display(const QString& text)
@@ -69,6 +71,13 @@ std::optional<double> NumericEntry::parseText(const QString& text) const
             return std::nullopt;
         return double(v);
     }
+    case Parse::WholeNumber: {
+        bool ok = false;
+        const int v = text.trimmed().toInt(&ok, 10);
+        if (!ok || !m_range.contains(v))
+            return std::nullopt;
+        return double(v);
+    }
     case Parse::TruncatedFloat: {
         // Read as a 32-bit float like every numeric edit, then cut.
         bool ok = false;
@@ -92,9 +101,11 @@ std::optional<double> NumericEntry::take()
     if (m_busy)
         return std::nullopt;
     m_busy = true;
+    const bool viaReturn = m_returnPressed;
+    m_returnPressed = false;
     std::optional<double> result;
     const QString text = m_edit->text();
-    if (m_hasBaseline && text == m_baseline) {
+    if (m_hasBaseline && text == m_baseline && !viaReturn) {
         // Unchanged since the controller's value was shown: nothing to send.
         // A shown value outside the entry's range still turns red.
         if (!parseText(text))

@@ -9,6 +9,8 @@
 // and leaving the edit with the text that display() (or the last accepted
 // entry) left in it, give nothing; such an unchanged text still turns red
 // when it lies outside the range (a controller value beyond the entry's).
+// Return is the technician's way to send a value again: a valid text is sent
+// on Return also when it is unchanged.
 
 #include <QObject>
 #include <QString>
@@ -23,6 +25,7 @@ public:
         Float,          // QString::toFloat (C format); must be finite
         Integer,        // decimal integer; anything else counts as 0
         TruncatedFloat, // floating-point number cut toward zero; beyond int range is refused
+        WholeNumber,    // decimal integer only; any other text (empty included) is refused
     };
 
     struct Range {
@@ -40,6 +43,8 @@ public:
     QLineEdit* edit() const { return m_edit; }
     Parse parse() const { return m_parse; }
     Range range() const { return m_range; }
+    // Bounds that depend on another value are set before take().
+    void setRange(Range range) { m_range = range; }
 
     // Writes a received value in the value colour; the text becomes the
     // baseline that leaving the edit unchanged does not send again.
@@ -61,4 +66,5 @@ private:
     bool m_hasBaseline = false;
     bool m_baselineShown = false; // baseline written by display()
     bool m_busy = false;
+    bool m_returnPressed = false;
 };

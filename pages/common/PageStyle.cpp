@@ -28,6 +28,35 @@ QString slider()
         "margin:-5px 0px;border-radius:5px;}");
 }
 
+QString monitorSlider()
+{
+    return QStringLiteral(
+        "QSlider::groove:horizontal{border:none;height:2px;}"
+        "QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}"
+        "QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}"
+        "QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;"
+        "margin:-5px 0px;border-radius:5px;}");
+}
+
+QString gainSlider()
+{
+    return QStringLiteral(
+        "QSlider::groove:horizontal{border:none;height:30px;"
+        "border-image:url(:/images/slider_gain.png);}"
+        "QSlider::handle:horizontal{background:rgb(0, 170, 255);width:7px;"
+        "margin:-5px 0px;border-radius:5px;}");
+}
+
+QString signalSlider()
+{
+    return QStringLiteral(
+        "QSlider::groove:horizontal{height:6px;background:qlineargradient(spread:pad, "
+        "x1:0.00568182, y1:0.443, x2:0.948864, y2:0.455, stop:0.0284091 rgba(198, 13, 13, 255), "
+        "stop:0.801136 rgba(28, 255, 21, 255));}"
+        "QSlider::handle:horizontal{background:rgb(0, 170, 255);width:5px;"
+        "margin-top:-5px;margin-bottom:-5px;border-radius:5px;}");
+}
+
 QString greyButton(int radius)
 {
     return QStringLiteral(
@@ -47,6 +76,20 @@ QString outlineButton()
         "QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}");
 }
 
+QString greenOutlineButton()
+{
+    return QStringLiteral(
+        "QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);"
+        "border-radius:5px;background:transparent;}"
+        "QPushButton:hover{color:rgb(0, 85, 255);}"
+        "QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}");
+}
+
+QString legendLine(const QColor& color)
+{
+    return QStringLiteral("background:transparent;border:none;border-top:1px solid %1;").arg(color.name());
+}
+
 static QString radio(const char* textColor)
 {
     return QStringLiteral(
@@ -60,6 +103,7 @@ static QString radio(const char* textColor)
 
 QString blueRadio() { return radio("rgb(55, 146, 200)"); }
 QString redRadio() { return radio("rgb(255, 0, 0)"); }
+QString noteRadio() { return radio("rgb(254, 120, 0)"); }
 
 QString comboBox()
 {

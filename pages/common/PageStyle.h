@@ -35,10 +35,17 @@ QString titleLabel();      // "color:rgb(55, 146, 200);"
 QString noteLabel();       // "color:rgb(254, 120, 0);"
 QString separator();       // "background-color:rgb(180, 180, 180);"
 QString slider();
+QString monitorSlider();      // the channel monitor's thinner bars
+QString gainSlider();         // the five-position bar over ":/images/slider_gain.png"
+QString signalSlider();       // red-to-green signal-strength bar
 QString greyButton(int radius = 5);
 QString outlineButton();
+QString greenOutlineButton(); // green text, blue under the mouse
+// A legend line: a background with a 1 px top border of the colour.
+QString legendLine(const QColor& color);
 QString blueRadio();
 QString redRadio();
+QString noteRadio(); // orange text
 QString comboBox();
 QString lineEdit();
 QString groupBox(int pointSize = 11);

@@ -34,12 +34,14 @@ SimHttpServer::SimHttpServer(QObject* parent) : QObject(parent)
 
 SimHttpServer::~SimHttpServer()
 {
-    // Connections still open go with the server: none of them may call back
-    // into the half-destroyed server while it closes them.
-    for (QTcpSocket* s : findChildren<QTcpSocket*>())
+    // Connections still open (a silent or slow answer) close without
+    // reaching back into a server that is going away.
+    const QList<QTcpSocket*> open = m_buffers.keys();
+    m_buffers.clear();
+    for (QTcpSocket* s : open) {
         disconnect(s, nullptr, this, nullptr);
-    for (QTcpSocket* s : m_server.findChildren<QTcpSocket*>())
-        disconnect(s, nullptr, this, nullptr);
+        s->abort();
+    }
 }
 
 bool SimHttpServer::listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }

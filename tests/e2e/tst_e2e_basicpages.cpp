@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "BaseWidget.h"
+#include "E2eTestUtil.h"
 #include "FcNotice.h"
 #include "FcSettings.h"
 #include "FcSimulator.h"
@@ -23,69 +24,8 @@
 #include <QtEndian>
 #include <cstring>
 
-namespace {
-constexpr int kTypeInt32 = 6;
-constexpr int kTypeReal32 = 9;
-const QColor kValueColour(0, 85, 255);
-const QColor kErrorColour(255, 0, 0);
+using namespace E2e;
 
-struct ParamSet {
-    QString name;
-    float value;
-    int type;
-};
-
-float f32At(const QByteArray& p, int at)
-{
-    float v;
-    const quint32 raw = qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(p.constData() + at));
-    std::memcpy(&v, &raw, sizeof v);
-    return v;
-}
-
-// Every PARAM_SET the controller received, decoded, in order.
-QList<ParamSet> paramSets(const QList<SimReceivedFrame>& frames)
-{
-    QList<ParamSet> out;
-    for (const SimReceivedFrame& f : frames) {
-        if (f.msgId != LinkProtocol::MSG_PARAM_SET || f.payload.size() < 23)
-            continue;
-        const QByteArray id = f.payload.mid(6, 16);
-        const int end = id.indexOf('\0');
-        out.append({QString::fromLatin1(end < 0 ? id : id.left(end)), f32At(f.payload, 0),
-                    int(uint8_t(f.payload.at(22)))});
-    }
-    return out;
-}
-
-QStringList describe(const QList<ParamSet>& sets)
-{
-    QStringList s;
-    for (const ParamSet& p : sets)
-        s << QStringLiteral("%1=%2/%3").arg(p.name).arg(double(p.value)).arg(p.type);
-    return s;
-}
-
-QColor textColour(const QLineEdit* e) { return e->palette().color(QPalette::Active, QPalette::Text); }
-
-template <class T = QWidget>
-T* child(QObject* root, const QString& name)
-{
-    T* w = root->findChild<T*>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
-
-// Clicks a radio button on its indicator.
-void clickRadio(QAbstractButton* b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, b->height() / 2));
-}
-} // namespace
-
-using Expected = QList<QPair<QString, float>>;
-Q_DECLARE_METATYPE(Expected)
 
 class TstE2eBasicPages : public QObject {
     Q_OBJECT
@@ -105,11 +45,6 @@ private slots:
 
 private:
     void showBasicTab(const QString& tabLabel);
-    void typeEntry(QLineEdit* edit, const QString& text);
-    // Waits until the controller has received the expected PARAM_SETs
-    // (and then a little longer for strays) and checks that nothing else was
-    // written.
-    void expectWrites(const Expected& expected, int type);
 
     QTemporaryDir m_settingsDir;
     FcSimulator m_sim;
@@ -120,34 +55,12 @@ private:
 void TstE2eBasicPages::initTestCase()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-    FcNotice::setHook([this](const FcNotice::Record& r) {
-        m_notices.append(r);
-        return FcNotice::Answer::No;
-    });
+    recordNotices(&m_notices, FcNotice::Answer::No);
     m_sim.setCalibrationStepMs(50);
     QVERIFY(m_sim.start());
-    FcSettings::setExplicitPort(m_sim.portPath());
-
     m_w = new InitWidget;
-    m_w->resize(1100, 690);
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
-
-    auto* connectButton = child<QPushButton>(m_w, QStringLiteral("pushButton_connect"));
-    QTRY_VERIFY(connectButton->isVisible());
-    QTest::mouseClick(connectButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_w->isConnected(), 6000);
+    QVERIFY(connectToSim(m_w, m_sim));
     QCOMPARE(m_w->currentPage(), 1); // the overview
-
-    // The whole read sweep answered.
-    QVERIFY(m_sim.waitFor(
-        [](const QList<SimReceivedFrame>& frames) {
-            int reads = 0;
-            for (const SimReceivedFrame& f : frames)
-                reads += f.msgId == LinkProtocol::MSG_PARAM_REQUEST_READ ? 1 : 0;
-            return reads >= 67;
-        },
-        5000));
     QTRY_COMPARE(child<QLineEdit>(m_w->basePage(), QStringLiteral("lineEdit_maxAngel"))->text(),
                  QStringLiteral("25.00"));
     QTest::qWait(300);
@@ -156,12 +69,7 @@ void TstE2eBasicPages::initTestCase()
 void TstE2eBasicPages::cleanupTestCase()
 {
     QVERIFY2(m_notices.isEmpty(), qPrintable(m_notices.value(0).text));
-    if (m_w)
-        m_w->stopLink();
-    delete m_w;
-    m_w = nullptr;
-    m_sim.stop();
-    FcNotice::setHook({});
+    tearDown(m_w, m_sim);
 }
 
 void TstE2eBasicPages::showBasicTab(const QString& tabLabel)
@@ -173,35 +81,7 @@ void TstE2eBasicPages::showBasicTab(const QString& tabLabel)
     QTRY_VERIFY(tab->palette().color(QPalette::WindowText) == QColor(55, 146, 200));
 }
 
-void TstE2eBasicPages::typeEntry(QLineEdit* edit, const QString& text)
-{
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY(edit->hasFocus());
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 
-void TstE2eBasicPages::expectWrites(const Expected& expected, int type)
-{
-    const int n = expected.size();
-    QVERIFY2(m_sim.waitFor(
-                 [&](const QList<SimReceivedFrame>& frames) {
-                     const auto sets = paramSets(frames);
-                     return sets.size() >= n && sets.at(n - 1).name == expected.last().first;
-                 },
-                 3000),
-             qPrintable(describe(paramSets(m_sim.received())).join(QLatin1Char(' '))));
-    QTest::qWait(150); // a second write would follow within the worker's 20 ms pacing
-    const QList<ParamSet> sets = paramSets(m_sim.received());
-    QVERIFY2(sets.size() == n, qPrintable(describe(sets).join(QLatin1Char(' '))));
-    for (int i = 0; i < n; ++i) {
-        QCOMPARE(sets.at(i).name, expected.at(i).first);
-        QCOMPARE(sets.at(i).value, expected.at(i).second);
-        QCOMPARE(sets.at(i).type, type);
-        QCOMPARE(m_sim.param(expected.at(i).first), expected.at(i).second);
-    }
-}
 
 void TstE2eBasicPages::pagesShowTheControllersValues_data()
 {
@@ -284,7 +164,7 @@ void TstE2eBasicPages::typedEntryReachesController()
     // Accepted: stays red until the controller's answer rewrites it.
     typeEntry(e, typed);
     QVERIFY(!e->hasFocus());
-    expectWrites({{param, sent}}, type);
+    expectWrites(m_sim, {{param, sent}}, type);
     QTRY_COMPARE(e->text(), shown);
     QTRY_COMPARE(textColour(e), kValueColour);
 }
@@ -330,7 +210,7 @@ void TstE2eBasicPages::clickReachesController()
     } else {
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    expectWrites(writes, kTypeInt32);
+    expectWrites(m_sim, writes, kTypeInt32);
 
     // After the controller's answer the page still shows the choice.
     if (qobject_cast<QRadioButton*>(b))
@@ -372,7 +252,7 @@ void TstE2eBasicPages::comboChoiceReachesController()
     QTest::keyClick(c, Qt::Key_Down);
     QCOMPARE(c->currentIndex(), index);
     // One write: the controller's answer shows the same index and sends nothing more.
-    expectWrites(writes, kTypeInt32);
+    expectWrites(m_sim, writes, kTypeInt32);
     QCOMPARE(c->currentIndex(), index);
     if (!overviewLabel.isEmpty())
         QTRY_COMPARE(child<QLabel>(m_w->overviewPage(), overviewLabel)->text(), overviewText);

@@ -103,14 +103,14 @@ private slots:
         QTest::addColumn<QString>("textHas");
         QTest::newRow("no key") << "nokey" << int(SignedDownload::Error::NoKey) << "firmware/publicKey";
         QTest::newRow("bad key") << "badkey" << int(SignedDownload::Error::BadKey) << "firmware/publicKey";
-        QTest::newRow("missing signature") << "nosig" << int(SignedDownload::Error::MissingSignature) << "signature";
-        QTest::newRow("bad signature") << "badsig" << int(SignedDownload::Error::BadSignature) << "signature";
-        QTest::newRow("file changed") << "changed" << int(SignedDownload::Error::BadSignature) << "signature";
+        QTest::newRow("missing signature") << "nosig" << int(SignedDownload::Error::MissingSignature) << "签名";
+        QTest::newRow("bad signature") << "badsig" << int(SignedDownload::Error::BadSignature) << "签名";
+        QTest::newRow("file changed") << "changed" << int(SignedDownload::Error::BadSignature) << "签名";
         QTest::newRow("missing file") << "nofile" << int(SignedDownload::Error::HttpStatus) << "404";
         QTest::newRow("refused") << "refuse" << int(SignedDownload::Error::Network) << "";
         QTest::newRow("cut short") << "cut" << int(SignedDownload::Error::Network) << "";
-        QTest::newRow("silent") << "silent" << int(SignedDownload::Error::Network) << "time";
-        QTest::newRow("too large") << "large" << int(SignedDownload::Error::TooLarge) << "larger";
+        QTest::newRow("silent") << "silent" << int(SignedDownload::Error::Network) << "时间";
+        QTest::newRow("too large") << "large" << int(SignedDownload::Error::TooLarge) << "大于";
     }
     void failures()
     {

@@ -943,10 +943,17 @@ private slots:
         lE.discard();
     }
 
-    // The re-sync after a restore ran once: no stray sweep since.
+    // The re-sync after a restore ran once: no stray sweep since. Only the
+    // name left unanswered (RTL_ALT) was asked again, at most twice a sweep.
     void noStraySweep()
     {
-        QCOMPARE(countOf(m_sim.received(), 0, MSG_PARAM_REQUEST_READ), 67 * m_sweepsExpected);
+        QStringList reads;
+        for (const SimReceivedFrame& f : m_sim.received())
+            if (f.msgId == MSG_PARAM_REQUEST_READ)
+                reads << cString(f.payload.mid(4, 16));
+        QCOMPARE(reads.count(QStringLiteral("FWVERSION")), m_sweepsExpected);
+        QCOMPARE(reads.size() - reads.count(QStringLiteral("RTL_ALT")), 66 * m_sweepsExpected);
+        QVERIFY(reads.count(QStringLiteral("RTL_ALT")) <= 3 * m_sweepsExpected);
         QCOMPARE(m_link.connected->count(), 1);
     }
 };

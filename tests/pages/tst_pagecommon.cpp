@@ -80,7 +80,7 @@ void TestPageCommon::entryParse_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<double>("value");
 
-    const Parse F = Parse::Float, I = Parse::Integer, T = Parse::TruncatedFloat;
+    const Parse F = Parse::Float, I = Parse::Integer, T = Parse::TruncatedFloat, W = Parse::WholeNumber;
     // Float, closed range.
     QTest::newRow("closed low end") << F << -200.0 << 200.0 << false << "-200" << true << -200.0;
     QTest::newRow("closed high end") << F << -200.0 << 200.0 << false << "200" << true << 200.0;
@@ -105,6 +105,15 @@ void TestPageCommon::entryParse_data()
     QTest::newRow("int exponent") << I << 1.0 << 200.0 << false << "1e2" << false << 0.0;
     QTest::newRow("int overflow") << I << -1e12 << 1e12 << false << "99999999999" << false << 0.0;
     QTest::newRow("int letters count as 0") << I << 0.0 << 10.0 << false << "abc" << true << 0.0;
+    // Whole number: anything that is not a decimal integer is refused.
+    QTest::newRow("whole 300") << W << 0.0 << 300.0 << false << "300" << true << 300.0;
+    QTest::newRow("whole 301") << W << 0.0 << 300.0 << false << "301" << false << 0.0;
+    QTest::newRow("whole -1") << W << 0.0 << 300.0 << false << "-1" << false << 0.0;
+    QTest::newRow("whole empty") << W << 0.0 << 300.0 << false << "" << false << 0.0;
+    QTest::newRow("whole letters") << W << 0.0 << 300.0 << false << "abc" << false << 0.0;
+    QTest::newRow("whole decimal point") << W << 0.0 << 300.0 << false << "12.5" << false << 0.0;
+    QTest::newRow("whole nan") << W << 0.0 << 300.0 << false << "nan" << false << 0.0;
+    QTest::newRow("whole overflow") << W << -1e12 << 1e12 << false << "99999999999" << false << 0.0;
     // Truncated float.
     QTest::newRow("trunc 150.7") << T << 1.0 << 200.0 << false << "150.7" << true << 150.0;
     QTest::newRow("trunc 0.9") << T << 1.0 << 200.0 << false << "0.9" << false << 0.0;
@@ -175,6 +184,23 @@ void TestPageCommon::entryReturnThenFocusOutSendsOnce()
     w.other->setFocus();
     QTRY_VERIFY(w.other->hasFocus());
     QCOMPARE(sends, 1);
+    // Return on the unchanged text sends it again, once.
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    QTest::keyClick(w.edit, Qt::Key_Return);
+    QCOMPARE(sends, 2);
+    QVERIFY(!w.edit->hasFocus());
+    // Return on a shown value sends it too; a shown value out of range does not.
+    entry.displayNumber(55.0, 2);
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    QTest::keyClick(w.edit, Qt::Key_Return);
+    QCOMPARE(sends, 3);
+    entry.displayNumber(155.0, 2);
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    QTest::keyClick(w.edit, Qt::Key_Return);
+    QCOMPARE(sends, 3);
 }
 
 void TestPageCommon::entryUnchangedDisplayedTextSendsNothing()

@@ -1,6 +1,6 @@
 // The update offer at start-up: the version file from a local HTTP server,
 // the dotted comparison with the program's own version, the offer's text,
-// and what Ok does while the self-update is not available.
+// and Ok handing the program over to the self-update dialog.
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -10,6 +10,7 @@
 #include "FcSettings.h"
 #include "MainWindow.h"
 #include "ShellTestUtil.h"
+#include "UpdateDlg.h"
 #include "UpdateOffer.h"
 
 namespace {
@@ -57,7 +58,7 @@ private slots:
     void initTestCase();
     void versionTexts_data();
     void versionTexts();
-    void okSaysUpdatingIsNotAvailable();
+    void okOpensTheUpdateDialog();
     void silentWhenNoServerAnswers();
 
 private:
@@ -115,18 +116,28 @@ void TstShellUpdate::versionTexts()
     QCOMPARE(UpdateOffer::isNewer(QString::fromLatin1(body)), offer);
 }
 
-void TstShellUpdate::okSaysUpdatingIsNotAvailable()
+void TstShellUpdate::okOpensTheUpdateDialog()
 {
     VersionServer server("V1.0.5");
     setServer(server.url() + QLatin1Char('/'));
     ShellTest::NoticeRecorder notices(FcNotice::Answer::Ok);
     MainWindow window;
     window.show();
-    QTRY_COMPARE_WITH_TIMEOUT(notices.records.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(notices.records.size(), 1, 5000);
     QVERIFY(notices.records.at(0).question);
-    QVERIFY(!notices.records.at(1).question);
-    QVERIFY(notices.records.at(1).text.contains(QStringLiteral("尚未完成")));
-    QVERIFY(window.isVisible());
+    // The dialog takes the main window's place and asks for the change log.
+    UpdateDlg* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<UpdateDlg*>(w))
+            dialog = d;
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->parentWidget());
+    QVERIFY(!window.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        server.paths.contains(QStringLiteral("/downloads/firmware/hx9/software/plotwise2/changelog.txt")), 5000);
+    QCOMPARE(notices.records.size(), 1);
+    dialog->close();
 }
 
 void TstShellUpdate::silentWhenNoServerAnswers()

@@ -1,0 +1,48 @@
+#include "ChannelFunctionRow.h"
+
+#include "PageStyle.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+
+ChannelFunctionRow::ChannelFunctionRow(int functionCode, QComboBox* combo, QSlider* bar, QLabel* value,
+                                       QObject* parent)
+    : QObject(parent), m_code(functionCode), m_combo(combo), m_bar(bar), m_value(value)
+{
+    // The items follow whatever the form put in the box.
+    for (int i = 0; i <= kChannels; ++i)
+        m_combo->addItem(channelName(i));
+    m_combo->setStyleSheet(PageStyle::comboBox());
+    m_bar->setRange(kBarLow, kBarHigh);
+    m_bar->setValue(kBarLow);
+    m_bar->setEnabled(false); // a bar, not a control
+    m_bar->setStyleSheet(PageStyle::slider());
+}
+
+QString ChannelFunctionRow::channelName(int index)
+{
+    return index <= 0 ? QString() : QStringLiteral("CH%1").arg(index + 5);
+}
+
+void ChannelFunctionRow::choose(int index)
+{
+    if (index == 0) {
+        m_value->setText(QStringLiteral("N/A"));
+        m_bar->setValue(kBarLow);
+    }
+    emit requested(m_code, index);
+}
+
+void ChannelFunctionRow::displayChannel(int index)
+{
+    // An index beyond the items leaves the box as it is.
+    if (index >= 0 && index < m_combo->count())
+        m_combo->setCurrentIndex(index);
+}
+
+void ChannelFunctionRow::displayValue(int value)
+{
+    m_bar->setValue(value);
+    m_value->setText(QString::number(value));
+}

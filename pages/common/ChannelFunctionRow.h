@@ -1,0 +1,48 @@
+#pragma once
+// A function that a page puts on one of the radio channels CH6 to CH12: the
+// channel combo box (an empty item for no channel, then CH6 to CH12, so the
+// item index is the channel index), the live bar of the channel and its
+// value. The page's activation slot hands the user's choice to choose(); the
+// link worker decides whether the function may move there. Values from the
+// controller (the channel that carries the function, a refused choice put
+// back, the channel's live value) are shown without sending anything.
+
+#include <QObject>
+
+class QComboBox;
+class QLabel;
+class QSlider;
+
+class ChannelFunctionRow : public QObject {
+    Q_OBJECT
+public:
+    // Channel index: 0 no channel, 1 to 7 for CH6 to CH12.
+    static constexpr int kChannels = 7;
+    static constexpr int kBarLow = 980;
+    static constexpr int kBarHigh = 2000;
+
+    ChannelFunctionRow(int functionCode, QComboBox* combo, QSlider* bar, QLabel* value,
+                       QObject* parent = nullptr);
+
+    int functionCode() const { return m_code; }
+
+    // The user chose item index: requested(code, index) is emitted; choosing
+    // no channel also resets the live value ("N/A") and the bar.
+    void choose(int index);
+    // The channel that carries the function (or carried it before a refusal).
+    void displayChannel(int index);
+    // The live value of that channel: exact in the label, bounded on the bar.
+    void displayValue(int value);
+
+    // The channel names of the combo, item by item.
+    static QString channelName(int index);
+
+signals:
+    void requested(int functionCode, int channelIndex);
+
+private:
+    int m_code;
+    QComboBox* m_combo;
+    QSlider* m_bar;
+    QLabel* m_value;
+};
