@@ -15,6 +15,8 @@ namespace Ui {
 class ToolWidget;
 }
 
+class QModelIndex;
+
 class ToolWidget : public QWidget {
     Q_OBJECT
 public:
@@ -45,8 +47,15 @@ signals:
 public slots:
     // The firmware-version check.
     void on_pushButton_check_clicked();
+    // Log band.
+    void onclickedFreshBtn();
+    void onclickedTableRow(const QModelIndex& index);
+    void onclickedDownLoadBtn();
     void displayLogProgress(int percent);
     void logIsfinishAndWriteToFile(QByteArray log);
+    // A list request or download that ended without its result
+    // (FcConstants::LogFailure).
+    void logTransferFailed(int reason);
     void displayUploaderProgress(int percent);
     void upgradeResult(bool ok);
 
@@ -95,8 +104,15 @@ private:
     QPointer<QNetworkReply> m_registrationReply;
 
     void initTableWidget();
-    void markUnfinished();
+    void initLogConnections();
+    void setLogBandEnabled(bool on);
 
     int m_fcVersion = 0;
+    // Log band: the row of the next entry and the selected log.
     int m_logRow = 0;
+    bool m_logSelected = false;
+    int m_logId = 0;
+    uint32_t m_logSize = 0;
+    QString m_logIdText;
+    QString m_logTimeText;
 };

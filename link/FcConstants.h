@@ -22,6 +22,56 @@ constexpr int kBootloaderBaud = 460800;
 } // namespace FcConstants
 
 // ---------------------------------------------------------------------------
+// Flight-log transfer: chunk layout, the frame that ends a download, and the
+// bounds of the list and of the download.
+// ---------------------------------------------------------------------------
+
+#include <QByteArray>
+
+namespace FcConstants {
+
+// Data bytes carried by one LOG_DATA chunk (payload: ofs u32, id u16,
+// count u8, then the data).
+constexpr int kLogChunkData = 248;
+constexpr int kLogChunkDataOffset = 7;
+
+// The first frame of the return from the log rate: LOG_REQUEST_END
+// (message 122, target system 1, component 1). The controller stops sending
+// log data on it; the two rate commands for 57600 follow.
+inline QByteArray logDownloadEndPayload() { return QByteArray("\x01\x01", 2); }
+
+// A list request with no entry for this long ends as failed; so does one
+// that stops before it has delivered as many entries as it announced.
+constexpr int kLogListSilenceMs = 2000;
+// Wait for the first chunk after a data request.
+constexpr int kLogFirstChunkMs = 1500;
+// A pause in the chunk stream this long ends a pass; missing ranges are then
+// asked for again.
+constexpr int kLogGapMs = 300;
+// Requests in a row that bring no new byte before the download is given up.
+constexpr int kLogRetryLimit = 3;
+// After a failed download: while no heartbeat arrives at the link rate, the
+// return to it is sent again at the log rate this often, a few times (the
+// controller may have missed it on a pulled cable).
+constexpr int kLogRecoverPeriodMs = 1200;
+constexpr int kLogRecoverAttempts = 4;
+// Largest log the tool takes (a log this size takes about 1.5 h at the log
+// rate); a bigger announced size is refused before anything is switched.
+constexpr uint32_t kLogMaxBytes = 256u * 1024u * 1024u;
+
+// Why a list request or a download ended without a result.
+enum LogFailure : int {
+    LogListNoAnswer = 1,      // no entry at all
+    LogListIncomplete = 2,    // fewer entries than announced
+    LogDownloadNoAnswer = 3,  // not one chunk of the log
+    LogDownloadIncomplete = 4, // ranges still missing after the retries
+    LogDownloadLinkLost = 5,  // the port went away during the download
+    LogDownloadTooLarge = 6,  // size beyond kLogMaxBytes
+};
+
+} // namespace FcConstants
+
+// ---------------------------------------------------------------------------
 // Firmware upgrade: bootloader entry frames, decryption key defaults and the
 // bounds of the bootloader exchange.
 // ---------------------------------------------------------------------------

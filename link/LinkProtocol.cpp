@@ -31,6 +31,7 @@ int payloadLength(uint8_t msgId)
     case MSG_LOG_ENTRY: return 14;
     case MSG_LOG_REQUEST_DATA: return 12;
     case MSG_LOG_DATA: return 255;
+    case MSG_LOG_REQUEST_END: return 2;
     case MSG_GPS2_RAW: return 35;
     case MSG_RANGEFINDER: return 8;
     case MSG_NIMCELL_STATUS: return 28;

@@ -145,6 +145,7 @@ void WorkerThread::loseLink()
 
 void WorkerThread::closePort()
 {
+    abortLogTransferOnPortLoss();
     if (serialPort && serialPort->isOpen()) {
         serialPort->close();
         delete serialPort;

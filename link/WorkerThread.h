@@ -14,6 +14,7 @@
 class QTimer;
 class SerialPort;
 class LinkScrambler;
+class WorkerLogState;
 
 class WorkerThread : public QObject {
     Q_OBJECT
@@ -91,6 +92,10 @@ signals:
     void signal_logInfoList(uint16_t number, uint16_t id, uint32_t size, uint32_t time);
     void signal_logProgress(int percent);
     void signal_logDownLoadFinish(QByteArray log);
+    // A list request or a download that ended without its result; the
+    // reason is one of FcConstants::LogFailure. Both ends are back at the
+    // link rate, streams and watchdog running, when it is emitted.
+    void signal_logFailed(int reason);
     void signal_rcConfigRepeat(int actionValue, int previousIndex);
     void signal_getUnvoidRadar(int sta, float dis);
     void signal_getVisionRadar(int sta, float dis);
@@ -197,7 +202,25 @@ public slots:
     void setAllParmToFc(QString pramName, QString value);
     float parmValue(QString value);
 
+    // Flight logs: the list, and the download of one log at the log rate.
+    void requestLogInfoList();
+    void requestLogIndex(int id, uint32_t size);
+
+public:
+    // The return of both ends to the link rate after a download.
+    void finishLogDownload();
+
 private:
+    void handleLogEntry(const LinkProtocol::LinkFrame& frame);
+    void handleLogData(const LinkProtocol::LinkFrame& frame);
+    void logSilence();
+    void logListSilence();
+    void logRecoverTick();
+    void logHeartbeat();
+    void endLogDownload(int failure);
+    void abortLogTransferOnPortLoss();
+    WorkerLogState* logState();
+
     void sendStreamRequest(uint8_t streamId, uint16_t rate);
     void sendPayload(uint8_t msgId, uint8_t sysId, uint8_t compId, const QByteArray& payload);
     void pause(int ms);
@@ -231,4 +254,6 @@ private:
     QStringList m_sweepPending;
     int m_sweepRetriesLeft = 0;
     QTimer* m_sweepRetryTimer = nullptr;
+
+    WorkerLogState* m_log = nullptr; // child of the worker, made on first use
 };

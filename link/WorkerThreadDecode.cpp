@@ -40,6 +40,7 @@ void WorkerThread::handleMessage(const LinkFrame& f)
     switch (f.msgId) {
     case lp::MSG_HEARTBEAT:
         m_heartbeatSeen = true;
+        logHeartbeat();
         if (!m_isConnected) {
             emit signal_connectIsSuccess(true);
             startLinkTimer();
@@ -164,9 +165,16 @@ void WorkerThread::handleMessage(const LinkFrame& f)
         break;
     }
 
+    case lp::MSG_LOG_ENTRY:
+        handleLogEntry(f);
+        break;
+
+    case lp::MSG_LOG_DATA:
+        handleLogData(f);
+        break;
+
     default:
-        // Other ids (the log messages among them, which the log transfer
-        // handles once it exists) change nothing here.
+        // Other ids change nothing here.
         break;
     }
 }

@@ -430,6 +430,7 @@ void InitWidget::wireWorker(WorkerThread* w)
     connect(w, &WorkerThread::signal_logInfoList, this, &InitWidget::logInfoList);
     connect(w, &WorkerThread::signal_logProgress, m_toolPage, &ToolWidget::displayLogProgress);
     connect(w, &WorkerThread::signal_logDownLoadFinish, m_toolPage, &ToolWidget::logIsfinishAndWriteToFile);
+    connect(w, &WorkerThread::signal_logFailed, m_toolPage, &ToolWidget::logTransferFailed);
     connect(w, &WorkerThread::signal_rcConfigRepeat, this, &InitWidget::rcConfigRepeatWarn);
     connect(w, &WorkerThread::signal_loseLink, this, &InitWidget::disconnectWithFc);
     connect(w, &WorkerThread::signal_systemStatus2, m_overviewPage, &OverviewWidget::displayFcStas);

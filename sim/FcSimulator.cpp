@@ -12,17 +12,9 @@ FcSimulator::FcSimulator(QObject* parent) : QObject(parent), m_shared(std::make_
     // Three small logs; the second spans several chunks with a short last one.
     QList<SimLog> logs;
     const uint32_t base = 1577836800; // 2020-01-01
-    const int sizes[3] = {600, 5000, 248};
-    for (int i = 0; i < 3; ++i) {
-        SimLog log;
-        log.id = uint16_t(i + 1);
-        log.timeUtc = base + uint32_t(i) * 86400;
-        QByteArray d(sizes[i], '\0');
-        for (int k = 0; k < d.size(); ++k)
-            d[k] = char((k * 7 + i * 13) & 0xFF);
-        log.data = d;
-        logs.append(log);
-    }
+    const uint32_t sizes[3] = {600, 5000, 248};
+    for (int i = 0; i < 3; ++i)
+        logs.append(patternLog(uint16_t(i + 1), sizes[i], base + uint32_t(i) * 86400));
     m_shared->logs = logs;
     m_shared->clock.start();
 }
@@ -234,6 +226,44 @@ QList<SimLog> FcSimulator::logs() const
 {
     QMutexLocker l(&m_shared->mutex);
     return m_shared->logs;
+}
+
+SimLog FcSimulator::patternLog(uint16_t id, uint32_t size, uint32_t timeUtc)
+{
+    SimLog log;
+    log.id = id;
+    log.timeUtc = timeUtc;
+    log.data = QByteArray(int(size), '\0');
+    // No period of 248 or 256 bytes: a chunk in the wrong place shows.
+    for (uint32_t k = 0; k < size; ++k)
+        log.data[int(k)] = char((k * 131u + (k >> 8) * 7u + (k >> 16) * 3u + id * 29u) & 0xFFu);
+    return log;
+}
+
+void FcSimulator::setLogFaults(const SimLogFaults& faults)
+{
+    QMutexLocker l(&m_shared->mutex);
+    m_shared->logFaults = faults;
+    m_shared->logChunksSent = 0;
+}
+
+int FcSimulator::logChunksSent() const
+{
+    QMutexLocker l(&m_shared->mutex);
+    return m_shared->logChunksSent;
+}
+
+void FcSimulator::setLinePaced(bool on, int turnaroundUs)
+{
+    QMutexLocker l(&m_shared->mutex);
+    m_shared->paced = on;
+    m_shared->turnaroundUs = qMax(0, turnaroundUs);
+}
+
+void FcSimulator::setLineCut(bool cut)
+{
+    QMutexLocker l(&m_shared->mutex);
+    m_shared->lineCut = cut;
 }
 
 void FcSimulator::setHeartbeatEnabled(bool on)

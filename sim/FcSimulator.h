@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -36,6 +37,24 @@ struct SimLog {
     uint16_t id = 0;
     uint32_t timeUtc = 0; // seconds since 1970
     QByteArray data;      // the log as the tool should end up with it
+};
+
+// Misbehaviour of a log download, by chunk offset. The one-time faults apply
+// the first time a chunk at that offset is due and are then used up.
+struct SimLogFaults {
+    QSet<uint32_t> dropOnce;     // left out once
+    QSet<uint32_t> dropAlways;   // never sent: the log cannot be completed
+    QSet<uint32_t> repeat;       // sent twice in a row, once
+    QSet<uint32_t> swapWithNext; // sent after the chunk that follows it, once
+    QSet<uint32_t> corruptOnce;  // sent once with a broken checksum
+    // Before the chunk at this offset, once: a chunk of another log id at the
+    // same offset and one past the log's end, both with other data.
+    QSet<uint32_t> strayBefore;
+    // After this many chunks the controller sends no more log data and
+    // answers no data request (-1: never).
+    int silentAfter = -1;
+    // The list request goes unanswered.
+    bool listSilent = false;
 };
 
 class FcSimulator : public QObject {
@@ -85,6 +104,20 @@ public:
     // Logs offered for download (default: three small logs).
     void setLogs(const QList<SimLog>& logs);
     QList<SimLog> logs() const;
+    // A log whose content is a fixed pattern of its id and size.
+    static SimLog patternLog(uint16_t id, uint32_t size, uint32_t timeUtc);
+    // Faults of the next downloads (replaces the earlier ones).
+    void setLogFaults(const SimLogFaults& faults);
+    // Log chunks sent since the faults were last set.
+    int logChunksSent() const;
+
+    // Line-paced mode: bytes travel no faster than the line carries them at
+    // the controller's current rate (rate / 10 bytes per second, each way),
+    // and each batch of received bytes is answered after a fixed turnaround.
+    // Off by default: the pty then carries bytes as fast as it can.
+    void setLinePaced(bool on, int turnaroundUs = 0);
+    // A pulled cable: while cut, no byte passes either way.
+    void setLineCut(bool cut);
 
     // Misbehaviour.
     void setHeartbeatEnabled(bool on);

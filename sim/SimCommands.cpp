@@ -69,6 +69,9 @@ void SimEngine::handleFrame(const LinkFrame& f)
     case MSG_LOG_REQUEST_DATA:
         startLogTransfer(f.u16(8), f.u32(0), f.u32(4));
         break;
+    case MSG_LOG_REQUEST_END:
+        stopLogTransfer();
+        break;
     default:
         break;
     }

@@ -44,7 +44,7 @@ constexpr int kEntryFrameLength = 41;
 constexpr uint8_t kSimSysId = 1;
 constexpr uint8_t kSimCompId = 1;
 constexpr int kMaxQueuedBytes = 512 * 1024;
-constexpr int kLogChunkData = 248;
+constexpr int kLogChunkData = FcConstants::kLogChunkData;
 // The UART takes a new rate this long after the last rate command, so that
 // the commands for both port numbers, sent 20 ms apart at the old rate, are
 // both understood.
@@ -111,6 +111,11 @@ struct SimShared {
     QByteArray droneModel;
     QByteArray droneNumber;
     QList<SimLog> logs;
+    SimLogFaults logFaults;
+    int logChunksSent = 0;
+    bool paced = false;
+    int turnaroundUs = 0;
+    bool lineCut = false;
     QString lastStatusText;
     // Factor of the reported battery voltage, set by a voltage calibration.
     float voltageCalibration = 1.0f;
@@ -146,7 +151,7 @@ public:
     void end();
 
     // Called in this thread.
-    void sendLinkFrame(uint8_t msgId, const QByteArray& payload);
+    void sendLinkFrame(uint8_t msgId, const QByteArray& payload, bool corruptThis = false);
     void queueBytes(const QByteArray& wire, bool checkBaud);
 
 private:
@@ -157,12 +162,24 @@ private:
     };
 
     qint64 now() const { return m_s->clock.elapsed(); }
+    qint64 nowNs() const { return m_s->clock.nsecsElapsed(); }
 public:
     // Bytes read from the master; toolBaudBefore and toolBaudAfter are the
     // tool's line rate sampled just before and just after they arrived.
     void processIncoming(const QByteArray& data, int toolBaudBefore, int toolBaudAfter);
 
 private:
+    struct Incoming {
+        QByteArray data;
+        int before = 0;
+        int after = 0;
+        qint64 dueNs = 0;
+    };
+    void deliverIncoming(const QByteArray& data, int toolBaudBefore, int toolBaudAfter);
+    void deliverDueIncoming();
+    QByteArray makeLogChunk(uint32_t ofs, uint32_t n) const;
+    void sendLogChunk(uint32_t ofs, uint32_t n);
+
     void parseBytes(const char* data, int n);
     void handleFrame(const LinkFrame& f);
     void handleCommand(const LinkFrame& f);
@@ -184,6 +201,7 @@ private:
     void reboot();
     void sendLogList();
     void startLogTransfer(uint16_t id, uint32_t ofs, uint32_t count);
+    void stopLogTransfer();
     void logTick();
 
     std::shared_ptr<SimShared> m_s;
@@ -211,6 +229,13 @@ private:
     QByteArray m_logBytes;
     uint32_t m_logOfs = 0;
     uint32_t m_logEnd = 0;
+
+    // Line pacing: when the line has carried what was written so far, each
+    // way (ns on the shared clock).
+    qint64 m_txLineFreeNs = 0;
+    qint64 m_rxLineFreeNs = 0;
+    std::deque<Incoming> m_in;
+    QTimer* m_inTimer = nullptr;
 };
 
 // ---------------------------------------------------------------------------

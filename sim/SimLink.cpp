@@ -14,6 +14,11 @@ void SimEngine::begin()
         pump();
     });
 
+    m_inTimer = new QTimer(this);
+    m_inTimer->setSingleShot(true);
+    m_inTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_inTimer, &QTimer::timeout, this, [this] { deliverDueIncoming(); });
+
     m_pumpTimer = new QTimer(this);
     m_pumpTimer->setSingleShot(true);
     m_pumpTimer->setTimerType(Qt::PreciseTimer);
@@ -51,11 +56,57 @@ void SimEngine::end()
         if (auto* t = qobject_cast<QTimer*>(c))
             t->stop();
     m_out.clear();
+    m_in.clear();
 }
 
 // --- receive path ----------------------------------------------------------
 
+namespace {
+// Time the line takes for n bytes at the rate (8N1: ten bits a byte).
+qint64 lineNs(qint64 n, int baud) { return baud > 0 ? n * 10 * 1000000000LL / baud : 0; }
+} // namespace
+
 void SimEngine::processIncoming(const QByteArray& data, int toolBaudBefore, int toolBaudAfter)
+{
+    bool paced, cut;
+    int turnaroundUs, cb;
+    {
+        QMutexLocker l(&m_s->mutex);
+        paced = m_s->paced;
+        cut = m_s->lineCut;
+        turnaroundUs = m_s->turnaroundUs;
+        cb = m_s->controllerBaud;
+    }
+    if (cut)
+        return; // a pulled cable carries nothing
+    if (!paced && m_in.empty()) {
+        deliverIncoming(data, toolBaudBefore, toolBaudAfter);
+        return;
+    }
+    // On a real line the last byte arrives a line time after the first, and
+    // the controller answers a turnaround later.
+    const qint64 t = nowNs();
+    const qint64 done = qMax(t, m_rxLineFreeNs) + lineNs(data.size(), cb);
+    m_rxLineFreeNs = done;
+    m_in.push_back({data, toolBaudBefore, toolBaudAfter, done + qint64(turnaroundUs) * 1000});
+    deliverDueIncoming();
+}
+
+void SimEngine::deliverDueIncoming()
+{
+    while (!m_in.empty()) {
+        const qint64 wait = m_in.front().dueNs - nowNs();
+        if (wait > 0) {
+            m_inTimer->start(int((wait + 999999) / 1000000));
+            return;
+        }
+        const Incoming in = m_in.front();
+        m_in.pop_front();
+        deliverIncoming(in.data, in.before, in.after);
+    }
+}
+
+void SimEngine::deliverIncoming(const QByteArray& data, int toolBaudBefore, int toolBaudAfter)
 {
     bool inBoot;
     SimBootloaderHandler* handler;
@@ -138,7 +189,7 @@ void SimEngine::parseBytes(const char* data, int n)
 
 // --- message handling -------------------------------------------------------
 
-void SimEngine::sendLinkFrame(uint8_t msgId, const QByteArray& payload)
+void SimEngine::sendLinkFrame(uint8_t msgId, const QByteArray& payload, bool corruptThis)
 {
     bool corrupt, garbage;
     {
@@ -149,7 +200,7 @@ void SimEngine::sendLinkFrame(uint8_t msgId, const QByteArray& payload)
         garbage = m_s->garbage;
     }
     QByteArray frame = buildFrame(msgId, kSimSysId, kSimCompId, m_seq++, payload);
-    if (corrupt)
+    if (corrupt || corruptThis)
         frame[frame.size() - 1] = char(uint8_t(frame.at(frame.size() - 1)) ^ 0xFF);
     if (garbage) {
         auto* rng = QRandomGenerator::global();
@@ -206,19 +257,23 @@ void SimEngine::queueBytes(const QByteArray& wire, bool checkBaud)
 
 void SimEngine::pump()
 {
+    // A paced line writes a chunk in slices no bigger than a USB packet, each
+    // once the line would have carried it.
+    constexpr int kPaceSlice = 64;
     while (!m_out.empty()) {
         Chunk& c = m_out.front();
         if (c.due > now())
             break;
         int cb;
-        bool present;
+        bool present, paced;
         {
             QMutexLocker l(&m_s->mutex);
             cb = m_s->controllerBaud;
-            present = m_s->toolPresent;
+            present = m_s->toolPresent && !m_s->lineCut;
+            paced = m_s->paced;
         }
         if (!present) {
-            // Nobody has the port open: the bytes go nowhere.
+            // Nobody has the port open (or the cable is out): the bytes go nowhere.
             m_queued -= c.bytes.size();
             m_out.pop_front();
             continue;
@@ -231,7 +286,18 @@ void SimEngine::pump()
                 continue;
             }
         }
-        const ssize_t n = ::write(m_s->masterFd, c.bytes.constData(), size_t(c.bytes.size()));
+        int len = c.bytes.size();
+        qint64 start = 0;
+        if (paced) {
+            len = qMin(len, kPaceSlice);
+            start = qMax(m_txLineFreeNs, c.due * 1000000);
+            const qint64 wait = start + lineNs(len, cb) - nowNs();
+            if (wait > 0) {
+                m_pumpTimer->start(int((wait + 999999) / 1000000));
+                return;
+            }
+        }
+        const ssize_t n = ::write(m_s->masterFd, c.bytes.constData(), size_t(len));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -244,12 +310,17 @@ void SimEngine::pump()
             m_queued = 0;
             return;
         }
+        if (paced)
+            m_txLineFreeNs = start + lineNs(n, cb);
         m_queued -= int(n);
         if (n < c.bytes.size()) {
             c.bytes.remove(0, int(n));
             c.checkBaud = false; // the rest of a chunk already begun
-            m_writeNotifier->setEnabled(true);
-            return;
+            if (n < len) {
+                m_writeNotifier->setEnabled(true);
+                return;
+            }
+            continue;
         }
         m_out.pop_front();
     }

@@ -50,7 +50,15 @@ int main(int argc, char** argv)
     QCommandLineOption split(QStringLiteral("split-frames"), QStringLiteral("Write each frame in pieces."));
     QCommandLineOption garbage(QStringLiteral("garbage"), QStringLiteral("Send junk bytes between frames."));
     QCommandLineOption noTelemetry(QStringLiteral("no-telemetry"), QStringLiteral("Answer but stream nothing."));
-    cli.addOptions({noHeartbeat, autopilot, split, garbage, noTelemetry});
+    QCommandLineOption paced(QStringLiteral("paced"),
+                             QStringLiteral("Carry bytes no faster than the line rate (rate / 10 bytes/s)."));
+    QCommandLineOption turnaround(QStringLiteral("turnaround-us"),
+                                  QStringLiteral("With --paced: answer each request this many microseconds late."),
+                                  QStringLiteral("us"), QStringLiteral("0"));
+    QCommandLineOption logsOpt(QStringLiteral("logs"),
+                               QStringLiteral("Logs offered, as id:size[:time],... (content a fixed pattern)."),
+                               QStringLiteral("list"));
+    cli.addOptions({noHeartbeat, autopilot, split, garbage, noTelemetry, paced, turnaround, logsOpt});
     cli.process(app);
 
     QSocketNotifier signalNotifier(g_signalFds[1], QSocketNotifier::Read);
@@ -72,6 +80,30 @@ int main(int argc, char** argv)
     sim.setSplitFrames(cli.isSet(split));
     sim.setGarbageBetweenFrames(cli.isSet(garbage));
     sim.setTelemetryEnabled(!cli.isSet(noTelemetry));
+    const int turnaroundUs = cli.value(turnaround).toInt(&ok);
+    if (!ok || turnaroundUs < 0 || turnaroundUs > 1000000) {
+        std::fprintf(stderr, "fcsim: --turnaround-us takes a number from 0 to 1000000\n");
+        return 2;
+    }
+    sim.setLinePaced(cli.isSet(paced), turnaroundUs);
+    if (cli.isSet(logsOpt)) {
+        QList<SimLog> logs;
+        const QStringList items = cli.value(logsOpt).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString& item : items) {
+            const QStringList f = item.split(QLatin1Char(':'));
+            bool okId = false, okSize = false, okTime = true;
+            const uint id = f.value(0).toUInt(&okId);
+            const qulonglong size = f.value(1).toULongLong(&okSize);
+            const uint time = f.size() > 2 ? f.at(2).toUInt(&okTime) : 1577836800u;
+            if (f.size() < 2 || f.size() > 3 || !okId || id > 0xFFFF || !okSize ||
+                size > 256ull * 1024 * 1024 || !okTime) {
+                std::fprintf(stderr, "fcsim: --logs takes id:size[:time],... (id up to 65535, size up to 256 MiB)\n");
+                return 2;
+            }
+            logs.append(FcSimulator::patternLog(uint16_t(id), uint32_t(size), time));
+        }
+        sim.setLogs(logs);
+    }
     if (!sim.start()) {
         std::fprintf(stderr, "fcsim: cannot open a pseudo-terminal\n");
         return 1;

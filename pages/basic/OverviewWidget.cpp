@@ -10,33 +10,31 @@
 
 namespace {
 constexpr const char* kContext = "OverviewWidget";
-#define OV(text) QT_TRANSLATE_NOOP("OverviewWidget", text)
 using T = StatusTone;
 
 // Status words of the flight-controller status report, one table per code.
-const CodeTextTable kRcStatus(kContext, {{0, OV("尚未连接"), T::Fault}, {1, OV("正常"), T::Normal},
-                                         {2, OV("尚未校准"), T::Fault}, {3, OV("失控"), T::Fault}});
-const CodeTextTable kImuStatus(kContext, {{0, OV("故障"), T::Fault}, {1, OV("正常"), T::Normal},
-                                          {2, OV("尚未校准"), T::Fault}, {3, OV("震动过大"), T::Fault}});
-const CodeTextTable kGpsStatus(kContext, {{0, OV("尚未连接"), T::Fault}, {1, OV("正常"), T::Normal},
-                                          {2, OV("信号很差"), T::Fault}, {3, OV("信号一般般"), T::Normal},
-                                          {4, OV("信号很好"), T::Normal}, {5, OV("RTK定位"), T::Normal}});
-const CodeTextTable kCompassStatus(kContext, {{0, OV("尚未连接"), T::Fault}, {1, OV("正常"), T::Normal},
-                                              {2, OV("尚未校准"), T::Fault}, {3, OV("受到干扰"), T::Fault}});
-const CodeTextTable kAirPressStatus(kContext, {{0, OV("故障"), T::Fault}, {1, OV("正常"), T::Normal}});
-const CodeTextTable kVlotStatus(kContext, {{0, OV("尚未设置"), T::Fault}, {1, OV("正常"), T::Normal},
-                                           {2, OV("报警"), T::Fault}, {3, OV("故障"), T::Fault}});
+const CodeTextTable kRcStatus(kContext, {{0, QT_TRANSLATE_NOOP("OverviewWidget", "尚未连接"), T::Fault}, {1, QT_TRANSLATE_NOOP("OverviewWidget", "正常"), T::Normal},
+                                         {2, QT_TRANSLATE_NOOP("OverviewWidget", "尚未校准"), T::Fault}, {3, QT_TRANSLATE_NOOP("OverviewWidget", "失控"), T::Fault}});
+const CodeTextTable kImuStatus(kContext, {{0, QT_TRANSLATE_NOOP("OverviewWidget", "故障"), T::Fault}, {1, QT_TRANSLATE_NOOP("OverviewWidget", "正常"), T::Normal},
+                                          {2, QT_TRANSLATE_NOOP("OverviewWidget", "尚未校准"), T::Fault}, {3, QT_TRANSLATE_NOOP("OverviewWidget", "震动过大"), T::Fault}});
+const CodeTextTable kGpsStatus(kContext, {{0, QT_TRANSLATE_NOOP("OverviewWidget", "尚未连接"), T::Fault}, {1, QT_TRANSLATE_NOOP("OverviewWidget", "正常"), T::Normal},
+                                          {2, QT_TRANSLATE_NOOP("OverviewWidget", "信号很差"), T::Fault}, {3, QT_TRANSLATE_NOOP("OverviewWidget", "信号一般般"), T::Normal},
+                                          {4, QT_TRANSLATE_NOOP("OverviewWidget", "信号很好"), T::Normal}, {5, QT_TRANSLATE_NOOP("OverviewWidget", "RTK定位"), T::Normal}});
+const CodeTextTable kCompassStatus(kContext, {{0, QT_TRANSLATE_NOOP("OverviewWidget", "尚未连接"), T::Fault}, {1, QT_TRANSLATE_NOOP("OverviewWidget", "正常"), T::Normal},
+                                              {2, QT_TRANSLATE_NOOP("OverviewWidget", "尚未校准"), T::Fault}, {3, QT_TRANSLATE_NOOP("OverviewWidget", "受到干扰"), T::Fault}});
+const CodeTextTable kAirPressStatus(kContext, {{0, QT_TRANSLATE_NOOP("OverviewWidget", "故障"), T::Fault}, {1, QT_TRANSLATE_NOOP("OverviewWidget", "正常"), T::Normal}});
+const CodeTextTable kVlotStatus(kContext, {{0, QT_TRANSLATE_NOOP("OverviewWidget", "尚未设置"), T::Fault}, {1, QT_TRANSLATE_NOOP("OverviewWidget", "正常"), T::Normal},
+                                           {2, QT_TRANSLATE_NOOP("OverviewWidget", "报警"), T::Fault}, {3, QT_TRANSLATE_NOOP("OverviewWidget", "故障"), T::Fault}});
 
 // Parameter codes.
-const CodeTextTable kDirection(kContext, {{0, OV("向前")}, {2, OV("向右")}, {4, OV("向后")}, {6, OV("向左")}});
+const CodeTextTable kDirection(kContext, {{0, QT_TRANSLATE_NOOP("OverviewWidget", "向前")}, {2, QT_TRANSLATE_NOOP("OverviewWidget", "向右")}, {4, QT_TRANSLATE_NOOP("OverviewWidget", "向后")}, {6, QT_TRANSLATE_NOOP("OverviewWidget", "向左")}});
 const CodeTextTable kRcType(nullptr, {{2, "PPM"}, {3, "SBUS"}});
-const CodeTextTable kRcProtect(kContext, {{1, OV("自动返航")}, {3, OV("自动降落")},
-                                          {4, OV("自动悬停")}, {5, OV("悬停降落")}});
-const CodeTextTable kProtectAction(kContext, {{0, OV("关闭")}, {1, OV("降落")}, {3, OV("关泵+返航")},
-                                              {4, OV("关泵")}, {6, OV("关泵+悬停")}, {8, OV("悬停降落")}});
-const CodeTextTable kLiquidType(kContext, {{0, OV("尚未使用")}, {1, OV("百分比型")},
-                                           {2, OV("开关型")}, {3, OV("流速计")}});
-#undef OV
+const CodeTextTable kRcProtect(kContext, {{1, QT_TRANSLATE_NOOP("OverviewWidget", "自动返航")}, {3, QT_TRANSLATE_NOOP("OverviewWidget", "自动降落")},
+                                          {4, QT_TRANSLATE_NOOP("OverviewWidget", "自动悬停")}, {5, QT_TRANSLATE_NOOP("OverviewWidget", "悬停降落")}});
+const CodeTextTable kProtectAction(kContext, {{0, QT_TRANSLATE_NOOP("OverviewWidget", "关闭")}, {1, QT_TRANSLATE_NOOP("OverviewWidget", "降落")}, {3, QT_TRANSLATE_NOOP("OverviewWidget", "关泵+返航")},
+                                              {4, QT_TRANSLATE_NOOP("OverviewWidget", "关泵")}, {6, QT_TRANSLATE_NOOP("OverviewWidget", "关泵+悬停")}, {8, QT_TRANSLATE_NOOP("OverviewWidget", "悬停降落")}});
+const CodeTextTable kLiquidType(kContext, {{0, QT_TRANSLATE_NOOP("OverviewWidget", "尚未使用")}, {1, QT_TRANSLATE_NOOP("OverviewWidget", "百分比型")},
+                                           {2, QT_TRANSLATE_NOOP("OverviewWidget", "开关型")}, {3, QT_TRANSLATE_NOOP("OverviewWidget", "流速计")}});
 
 void showModule(QLabel* label, bool present)
 {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <cstdint>
 #include <thread>
 
 class SimBootloaderHandler;
@@ -17,6 +18,10 @@ class PtyBootloaderPeer {
 public:
     PtyBootloaderPeer(SimBootloaderHandler* handler, int fctype);
     ~PtyBootloaderPeer();
+    // Line-paced mode (set before start): bytes travel each way no faster
+    // than the bootloader's rate carries them (rate / 10 bytes per second),
+    // and every batch of received bytes is answered a fixed turnaround later.
+    void setLinePaced(bool on, int turnaroundUs = 0);
     bool start();
     void stop();
     QString slavePath() const { return m_slavePath; }
@@ -30,5 +35,8 @@ private:
     int m_slave = -1;
     QString m_slavePath;
     std::atomic<bool> m_running{false};
+    bool m_paced = false;
+    int m_turnaroundUs = 0;
+    int64_t m_txLineFreeNs = 0; // used in the peer's thread only
     std::thread m_thread;
 };

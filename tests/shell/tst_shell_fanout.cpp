@@ -215,11 +215,11 @@ void TstShellFanout::logEntriesToTheToolsPage_data()
     QTest::newRow("no logs") << 0 << QList<int>({0}) << QStringList(QVector<QString>(20).toList());
     QTest::newRow("three logs") << 3 << QList<int>({1, 2, 3}) << QStringList({"1", "2", "3", "", ""});
     QTest::newRow("six logs") << 6 << QList<int>({1, 2, 3, 4, 5, 6}) << QStringList({"1", "2", "3", "4", "5", "6"});
-    // Each id is the row count as it arrives: an id not above its row index
-    // falls outside the table, and the next entry still takes the next row.
-    QTest::newRow("six logs from id 0") << 6 << QList<int>({0, 1, 2, 3, 4, 5}) << QStringList(QVector<QString>(5).toList());
+    // One row per log whatever the ids: ids from 0, and a repeated id.
+    QTest::newRow("six logs from id 0") << 6 << QList<int>({0, 1, 2, 3, 4, 5})
+                                        << QStringList({"0", "1", "2", "3", "4", "5"});
     QTest::newRow("five logs, one id low") << 5 << QList<int>({1, 1, 3, 4, 5})
-                                         << QStringList({"1", "", "3", "4", "5"});
+                                         << QStringList({"1", "1", "3", "4", "5"});
 }
 
 void TstShellFanout::logEntriesToTheToolsPage()

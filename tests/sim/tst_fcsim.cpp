@@ -363,24 +363,35 @@ private slots:
         req[10] = 1;
         req[11] = 1;
         QTRY_COMPARE_WITH_TIMEOUT(m_sim->controllerBaud(), FcConstants::kLogBaud, 1000);
-        m_tool->send(MSG_LOG_REQUEST_DATA, 1, req);
         const uint8_t k = FcSettings::logConstant();
-        QByteArray got;
-        uint32_t expectOfs = 0;
-        rx = m_tool->collect(3000, [&](const QList<Rx>& l) {
-            return !l.isEmpty() && l.last().msgId == MSG_LOG_DATA &&
-                   l.last().frame.u32(0) + l.last().frame.u8(6) >= uint32_t(log.data.size());
-        });
-        for (const Rx& r : rx) {
-            if (r.msgId != MSG_LOG_DATA)
-                continue;
-            QCOMPARE(r.frame.u32(0), expectOfs);
-            const int n = r.frame.u8(6);
-            for (int i = 0; i < n; ++i)
-                got.append(char(r.frame.u8(7 + i) ^ k));
-            expectOfs += uint32_t(n);
-        }
-        QCOMPARE(got, log.data);
+        // Asks for a range and returns the data of the chunks that answer it,
+        // checking that they run in order from its start.
+        const auto fetch = [&](uint32_t ofs, uint32_t count, uint32_t end) {
+            putU32(req, 0, ofs);
+            putU32(req, 4, count);
+            m_tool->send(MSG_LOG_REQUEST_DATA, 1, req);
+            QList<Rx> got = m_tool->collect(3000, [&](const QList<Rx>& l) {
+                return !l.isEmpty() && l.last().msgId == MSG_LOG_DATA &&
+                       l.last().frame.u32(0) + l.last().frame.u8(6) >= end;
+            });
+            got += m_tool->collect(100); // nothing more may follow
+            QByteArray data;
+            uint32_t expectOfs = ofs;
+            for (const Rx& r : got) {
+                if (r.msgId != MSG_LOG_DATA)
+                    continue;
+                if (r.frame.u32(0) != expectOfs)
+                    return QByteArray("out of order");
+                const int n = r.frame.u8(6);
+                for (int i = 0; i < n; ++i)
+                    data.append(char(r.frame.u8(7 + i) ^ k));
+                expectOfs += uint32_t(n);
+            }
+            return data;
+        };
+        QCOMPARE(fetch(0, 0xFFFFFFFF, uint32_t(log.data.size())), log.data);
+        // A range: exactly the bytes from 300 to 799, in chunks from 300 on.
+        QCOMPARE(fetch(300, 500, 800), log.data.mid(300, 500));
     }
 
 private:
