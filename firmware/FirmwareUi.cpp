@@ -91,6 +91,15 @@ void startPackage(SignedDownload* download)
 
 int packageType(const QObject* download) { return download->property("fctype").toInt(); }
 
+int finishedPackageType(QObject* sender, int fallback)
+{
+    auto* download = qobject_cast<SignedDownload*>(sender);
+    if (!download)
+        return fallback;
+    download->deleteLater();
+    return packageType(download);
+}
+
 Failure failure(QWidget* owner, SignedDownload::Error error, const QString& errorText)
 {
     switch (error) {

@@ -44,6 +44,10 @@ SignedDownload* preparePackage(QWidget* owner, int index, const QString& code);
 void startPackage(SignedDownload* download);
 // The type code a prepared download carries.
 int packageType(const QObject* download);
+// For the slot of a finished download (its sender): the type code it
+// carries (fallback when the sender is no download), and the download is
+// released once control returns to the event loop.
+int finishedPackageType(QObject* sender, int fallback);
 
 // How a package download ended that brought no verified package.
 enum class Failure { Network, Refused, Aborted };

@@ -109,10 +109,7 @@ void ToolWidget::onDownloadProgress(qint64 curr, qint64 total)
 void ToolWidget::onDownloadFirmwareFinished(bool ok, const QByteArray& data, SignedDownload::Error error,
                                             const QString& errorText)
 {
-    auto* download = qobject_cast<SignedDownload*>(sender());
-    const int fctype = download ? FirmwareUi::packageType(download) : m_fctype;
-    if (download)
-        download->deleteLater();
+    const int fctype = FirmwareUi::finishedPackageType(sender(), m_fctype);
     if (m_upgrading) {
         // A second download that ends while the first package is flashed is
         // not handed over.

@@ -119,10 +119,7 @@ void UploaderDlg::onDownloadProgress(qint64 curr, qint64 total)
 void UploaderDlg::onDownloadFirmwareFinished(bool ok, const QByteArray& data, SignedDownload::Error error,
                                              const QString& errorText)
 {
-    auto* download = qobject_cast<SignedDownload*>(sender());
-    const int fctype = download ? FirmwareUi::packageType(download) : m_fctype;
-    if (download)
-        download->deleteLater();
+    const int fctype = FirmwareUi::finishedPackageType(sender(), m_fctype);
 
     if (m_flashing) {
         // One upgrade at a time: a download that ends meanwhile is dropped.
