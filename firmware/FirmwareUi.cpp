@@ -118,19 +118,18 @@ Failure failure(QWidget* owner, SignedDownload::Error error, const QString& erro
 
 QString refusalText(SignedDownload::Error error)
 {
-    const char* ctx = "FirmwareUi";
     switch (error) {
     case SignedDownload::Error::NoKey:
-        return QCoreApplication::translate(ctx, "未配置固件签名公钥，固件未下载。请在设置 \"%1\" 中填入固件发布者的公钥 (PEM)。")
+        return QCoreApplication::translate("FirmwareUi", "未配置固件签名公钥，固件未下载。请在设置 \"%1\" 中填入固件发布者的公钥 (PEM)。")
             .arg(keySetting());
     case SignedDownload::Error::BadKey:
-        return QCoreApplication::translate(ctx, "设置 \"%1\" 中的固件签名公钥无效，固件未下载。").arg(keySetting());
+        return QCoreApplication::translate("FirmwareUi", "设置 \"%1\" 中的固件签名公钥无效，固件未下载。").arg(keySetting());
     case SignedDownload::Error::MissingSignature:
-        return QCoreApplication::translate(ctx, "服务器上没有该固件的签名，固件无法校验，未升级。");
+        return QCoreApplication::translate("FirmwareUi", "服务器上没有该固件的签名，固件无法校验，未升级。");
     case SignedDownload::Error::BadSignature:
-        return QCoreApplication::translate(ctx, "固件签名校验失败，固件可能已损坏或被篡改，未升级。");
+        return QCoreApplication::translate("FirmwareUi", "固件签名校验失败，固件可能已损坏或被篡改，未升级。");
     case SignedDownload::Error::TooLarge:
-        return QCoreApplication::translate(ctx, "固件包过大，未升级。");
+        return QCoreApplication::translate("FirmwareUi", "固件包过大，未升级。");
     default:
         return QString();
     }

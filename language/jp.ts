@@ -70,16 +70,6 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
         <translation>CH1</translation>
     </message>
     <message>
-        <source>QSlider::groove:horizontal{border:0px;height:2px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</source>
-        <translation>QSlider::groove:horizontal{border:0px;height:2px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</translation>
-    </message>
-    <message>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
@@ -167,38 +157,8 @@ QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0p
         <translation>Form</translation>
     </message>
     <message>
-        <source>QWidget#Adv_expand{background:white;}</source>
-        <translation>QWidget#Adv_expand{background:white;}</translation>
-    </message>
-    <message>
-        <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>このページはまだ編集できません（FCの値の表示のみ）。</translation>
-    </message>
-    <message>
-        <source>color:rgb(254, 120, 0);</source>
-        <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
-        <source>雷达</source>
-        <translation>レーダー</translation>
-    </message>
-    <message>
-        <source>color:rgb(55, 146, 200);</source>
-        <translation>color:rgb(55, 146, 200);</translation>
-    </message>
-    <message>
         <source>仿地雷达</source>
         <translation>対地レーダー</translation>
-    </message>
-    <message>
-        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
-        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
     </message>
     <message>
         <source>视觉模块</source>
@@ -207,82 +167,6 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>避障雷达</source>
         <translation>障害物レーダー</translation>
-    </message>
-    <message>
-        <source>仿地雷达状态</source>
-        <translation>対地レーダー</translation>
-    </message>
-    <message>
-        <source>color:rgb(122, 122, 122);</source>
-        <translation>color:rgb(122, 122, 122);</translation>
-    </message>
-    <message>
-        <source>仿地雷达高度</source>
-        <translation>対地高度</translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation>N/A</translation>
-    </message>
-    <message>
-        <source>color:rgb(0, 85, 255);</source>
-        <translation>color:rgb(0, 85, 255);</translation>
-    </message>
-    <message>
-        <source>视觉模块状态</source>
-        <translation>ビジョン</translation>
-    </message>
-    <message>
-        <source>视觉模块距离</source>
-        <translation>ビジョン距離</translation>
-    </message>
-    <message>
-        <source>避障雷达状态</source>
-        <translation>障害物レーダー</translation>
-    </message>
-    <message>
-        <source>避障雷达距离</source>
-        <translation>障害物距離</translation>
-    </message>
-    <message>
-        <source>RTK天线</source>
-        <translation>RTKアンテナ</translation>
-    </message>
-    <message>
-        <source>RTK天线角度</source>
-        <translation>アンテナ角度</translation>
-    </message>
-    <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</translation>
-    </message>
-    <message>
-        <source>°</source>
-        <translation>°</translation>
-    </message>
-    <message>
-        <source>GPS X</source>
-        <translation>GPS X</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>GPS Y</source>
-        <translation>GPS Y</translation>
-    </message>
-    <message>
-        <source>GPS Z</source>
-        <translation>GPS Z</translation>
-    </message>
-    <message>
-        <source>物联网盒子</source>
-        <translation>IoTボックス</translation>
     </message>
     <message>
         <source>连接状态</source>
@@ -309,26 +193,84 @@ QLineEdit{color:rgb(0, 85, 255);}</translation>
         <translation>電波強度</translation>
     </message>
     <message>
-        <source>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</source>
-        <translation>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</translation>
-    </message>
-    <message>
-        <source>信号值</source>
-        <translation>信号値</translation>
-    </message>
-    <message>
-        <source>RTK模块</source>
-        <translation>RTKモジュール</translation>
-    </message>
-    <message>
         <source>通道监测</source>
         <translation>CHモニター</translation>
+    </message>
+    <message>
+        <source>EXT接口类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度(m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距离(m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>极好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本存储在C://dataTxt//data.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安装角度(°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180～180</source>
+        <translation type="unfinished">-180～180 {180～?}</translation>
+    </message>
+    <message>
+        <source>RTK位置(主天线)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-200～200cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝色区域请填写负数</source>
+        <translation type="unfinished">青い範囲は負の値を入力</translation>
+    </message>
+    <message>
+        <source>黄色区域请填写正数</source>
+        <translation type="unfinished">黄色の範囲は正の値を入力</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">お知らせ</translation>
+    </message>
+    <message>
+        <source>录入成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该ID已经存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID中不能有逗号、换行或其他控制字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -336,40 +278,6 @@ QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0p
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>QWidget#Adv_fence{background:white;}</source>
-        <translation>QWidget#Adv_fence{background:white;}</translation>
-    </message>
-    <message>
-        <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>このページはまだ編集できません（FCの値の表示のみ）。</translation>
-    </message>
-    <message>
-        <source>color:rgb(254, 120, 0);</source>
-        <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
-        <source>高度围栏</source>
-        <translation>高度フェンス</translation>
-    </message>
-    <message>
-        <source>color:rgb(122, 122, 122);</source>
-        <translation>color:rgb(122, 122, 122);</translation>
-    </message>
-    <message>
-        <source>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
-        <translation>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -380,40 +288,40 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>オン</translation>
     </message>
     <message>
-        <source>最大高度</source>
-        <translation>最大高度</translation>
-    </message>
-    <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>距离围栏</source>
-        <translation>距離フェンス</translation>
-    </message>
-    <message>
-        <source>最大半径</source>
-        <translation>最大半径</translation>
-    </message>
-    <message>
-        <source>触发动作</source>
-        <translation>動作</translation>
-    </message>
-    <message>
         <source>返航</source>
         <translation>RTH</translation>
     </message>
     <message>
         <source>限制</source>
         <translation>制限</translation>
+    </message>
+    <message>
+        <source>高度限制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度(m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10~1000m</source>
+        <translation>10~1000m</translation>
+    </message>
+    <message>
+        <source>距离限制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半径(m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20~10000m</source>
+        <translation>20~10000m</translation>
+    </message>
+    <message>
+        <source>触发行为</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -423,38 +331,8 @@ QLineEdit{color:rgb(0, 85, 255);}</translation>
         <translation>Form</translation>
     </message>
     <message>
-        <source>QWidget#Adv_liquid{background:white;}</source>
-        <translation>QWidget#Adv_liquid{background:white;}</translation>
-    </message>
-    <message>
-        <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>このページはまだ編集できません（FCの値の表示のみ）。</translation>
-    </message>
-    <message>
-        <source>color:rgb(254, 120, 0);</source>
-        <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
         <source>液位计类型</source>
         <translation>センサー種類</translation>
-    </message>
-    <message>
-        <source>color:rgb(122, 122, 122);</source>
-        <translation>color:rgb(122, 122, 122);</translation>
-    </message>
-    <message>
-        <source>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
-        <translation>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
     </message>
     <message>
         <source>不使用</source>
@@ -463,10 +341,6 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
     <message>
         <source>开关液位计</source>
         <translation>スイッチ式</translation>
-    </message>
-    <message>
-        <source>药尽动作</source>
-        <translation>薬剤切れ時</translation>
     </message>
     <message>
         <source>无</source>
@@ -489,16 +363,28 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>停止+滞空着陸</translation>
     </message>
     <message>
-        <source>当前液位</source>
-        <translation>現在の液面</translation>
+        <source>当前液位计状态</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>N/A</source>
-        <translation>N/A</translation>
+        <source>实时液位</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>color:rgb(0, 85, 255);</source>
-        <translation>color:rgb(0, 85, 255);</translation>
+        <source>断药保护</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（都有灯光报警提示）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>流量计接飞控K1接口，接入即可使用精准喷洒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开关液位计接飞控K2接口</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -506,64 +392,6 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>QWidget#Adv_plant{background:white;}</source>
-        <translation>QWidget#Adv_plant{background:white;}</translation>
-    </message>
-    <message>
-        <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>このページはまだ編集できません（FCの値の表示のみ）。</translation>
-    </message>
-    <message>
-        <source>color:rgb(254, 120, 0);</source>
-        <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
-        <source>AB点间距</source>
-        <translation>AB間隔</translation>
-    </message>
-    <message>
-        <source>color:rgb(122, 122, 122);</source>
-        <translation>color:rgb(122, 122, 122);</translation>
-    </message>
-    <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>AB点速度</source>
-        <translation>AB速度</translation>
-    </message>
-    <message>
-        <source>m/s</source>
-        <translation>m/s</translation>
-    </message>
-    <message>
-        <source>U型掉头</source>
-        <translation>Uターン</translation>
-    </message>
-    <message>
-        <source>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
-        <translation>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -574,52 +402,88 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>オン</translation>
     </message>
     <message>
-        <source>AB记录通道</source>
-        <translation>AB記録CH</translation>
-    </message>
-    <message>
-        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
-        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
-    </message>
-    <message>
-        <source>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</source>
-        <translation>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation>N/A</translation>
-    </message>
-    <message>
-        <source>color:rgb(0, 85, 255);</source>
-        <translation>color:rgb(0, 85, 255);</translation>
-    </message>
-    <message>
-        <source>AB执行通道</source>
-        <translation>AB実行CH</translation>
-    </message>
-    <message>
         <source>通道监测</source>
         <translation>CHモニター</translation>
     </message>
     <message>
-        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
-        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+        <source>作业U型横移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AB作业</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AB记录</source>
+        <translation type="unfinished">AB記録</translation>
+    </message>
+    <message>
+        <source>记录A点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录B点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>映射通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AB执行</source>
+        <translation type="unfinished">AB実行</translation>
+    </message>
+    <message>
+        <source>(或在遥控器栏飞行模式通道设置AB执行)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横幅(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2～20</source>
+        <translation type="unfinished">0～20 {2～?}</translation>
+    </message>
+    <message>
+        <source>速度(m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2～10</source>
+        <translation type="unfinished">0～10 {2～?}</translation>
+    </message>
+    <message>
+        <source>AB作业操作流程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.记录A点,将AB记录通道拨到中段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.记录B点,将AB记录通道拨到高位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.启动AB作业,开启AB执行开关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.方向选择,拨横滚杆选择方向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5.清除AB点,快速来回拨AB记录通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6.断点续喷,在未清除AB点前提下,开启AB执行,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将接替上个架次的断药点和方向继续执行AB作业.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -627,84 +491,6 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>QWidget#Adv_protect{background:white;}</source>
-        <translation>QWidget#Adv_protect{background:white;}</translation>
-    </message>
-    <message>
-        <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>このページはまだ編集できません（FCの値の表示のみ）。</translation>
-    </message>
-    <message>
-        <source>color:rgb(254, 120, 0);</source>
-        <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
-        <source>电池保护</source>
-        <translation>バッテリー保護</translation>
-    </message>
-    <message>
-        <source>color:rgb(55, 146, 200);</source>
-        <translation>color:rgb(55, 146, 200);</translation>
-    </message>
-    <message>
-        <source>一级报警电压</source>
-        <translation>1次警告電圧</translation>
-    </message>
-    <message>
-        <source>color:rgb(122, 122, 122);</source>
-        <translation>color:rgb(122, 122, 122);</translation>
-    </message>
-    <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>二级报警电压</source>
-        <translation>2次警告電圧</translation>
-    </message>
-    <message>
-        <source>当前电压</source>
-        <translation>現在の電圧</translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation>N/A</translation>
-    </message>
-    <message>
-        <source>color:rgb(0, 85, 255);</source>
-        <translation>color:rgb(0, 85, 255);</translation>
-    </message>
-    <message>
-        <source>电压校准</source>
-        <translation>電圧校正</translation>
-    </message>
-    <message>
-        <source>低电压动作</source>
-        <translation>低電圧時動作</translation>
-    </message>
-    <message>
-        <source>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
-        <translation>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
     </message>
     <message>
         <source>无</source>
@@ -731,10 +517,6 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>停止+着陸</translation>
     </message>
     <message>
-        <source>电源模块故障</source>
-        <translation>電源モジュール故障</translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation>オフ</translation>
     </message>
@@ -755,60 +537,84 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>ホバー後着陸</translation>
     </message>
     <message>
-        <source>返航设置</source>
-        <translation>RTH設定</translation>
-    </message>
-    <message>
-        <source>返航高度</source>
-        <translation>RTH高度</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>降落速度</source>
-        <translation>着陸速度</translation>
-    </message>
-    <message>
-        <source>m/s</source>
-        <translation>m/s</translation>
-    </message>
-    <message>
         <source>返航通道</source>
         <translation>RTHチャンネル</translation>
-    </message>
-    <message>
-        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
-        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
-    </message>
-    <message>
-        <source>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</source>
-        <translation>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</translation>
     </message>
     <message>
         <source>通道监测</source>
         <translation>CHモニター</translation>
     </message>
     <message>
-        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
-        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+        <source>低电压保护</source>
+        <translation type="unfinished">低電圧保護</translation>
+    </message>
+    <message>
+        <source>（都有灯光报警提示）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMU故障保护</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一级报警(V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二级报警(V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校准电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前电压(V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测量电压(V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10～60</source>
+        <translation type="unfinished">0～60 {10～?}</translation>
+    </message>
+    <message>
+        <source>一键返航</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation type="unfinished">オン</translation>
+    </message>
+    <message>
+        <source>映射通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0～100m</source>
+        <translation type="unfinished">0～100m {0～?}</translation>
+    </message>
+    <message>
+        <source>着陆速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.1～2m/s</source>
+        <translation type="unfinished">2～10m/s {0.1～?} {2m?}</translation>
     </message>
 </context>
 <context>
@@ -818,38 +624,8 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
         <translation>Form</translation>
     </message>
     <message>
-        <source>QWidget#Adv_pump{background:white;}</source>
-        <translation>QWidget#Adv_pump{background:white;}</translation>
-    </message>
-    <message>
-        <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>このページはまだ編集できません（FCの値の表示のみ）。</translation>
-    </message>
-    <message>
-        <source>color:rgb(254, 120, 0);</source>
-        <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
         <source>水泵类型</source>
         <translation>ポンプ種類</translation>
-    </message>
-    <message>
-        <source>color:rgb(122, 122, 122);</source>
-        <translation>color:rgb(122, 122, 122);</translation>
-    </message>
-    <message>
-        <source>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
-        <translation>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
     </message>
     <message>
         <source>单泵</source>
@@ -860,48 +636,36 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>デュアル</translation>
     </message>
     <message>
-        <source>水泵控制通道</source>
-        <translation>ポンプCH</translation>
-    </message>
-    <message>
-        <source>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</source>
-        <translation>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation>N/A</translation>
-    </message>
-    <message>
-        <source>color:rgb(0, 85, 255);</source>
-        <translation>color:rgb(0, 85, 255);</translation>
-    </message>
-    <message>
         <source>通道监测</source>
         <translation>CHモニター</translation>
     </message>
     <message>
-        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
-        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+        <source>通道设置</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
-        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
+        <source>水泵控制</source>
+        <translation type="unfinished">ポンプ制御</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>映射通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单泵模式下，水泵电调接P1端口，双泵模式下水泵电调接P1和P2端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双泵模式下，飞行器前行是P1端口控制水泵工作，后退是P2端口控制水泵工作</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1445,13 +1209,44 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>连接失败,请检查设备后重新连接</source>
         <translation>接続に失敗しました。機器を確認して再接続してください</translation>
     </message>
+</context>
+<context>
+    <name>FirmwareUi</name>
     <message>
-        <source>提示</source>
+        <source>通知</source>
         <translation>お知らせ</translation>
     </message>
     <message>
-        <source>无链接的固件升级尚未完成，暂不可用。</source>
-        <translation>接続なしのファームウェア更新はまだ使えません。</translation>
+        <source>密码不能为空</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>提取码不能为空</source>
+        <translation>抽出コードを入力してください</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>未配置固件签名公钥，固件未下载。请在设置 &quot;%1&quot; 中填入固件发布者的公钥 (PEM)。</source>
+        <translation>ファームウェア署名の公開鍵が設定されていないため、ダウンロードしませんでした。設定 "%1" に発行元の公開鍵 (PEM) を入れてください。</translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的固件签名公钥无效，固件未下载。</source>
+        <translation>設定 "%1" のファームウェア署名公開鍵が無効なため、ダウンロードしませんでした。</translation>
+    </message>
+    <message>
+        <source>服务器上没有该固件的签名，固件无法校验，未升级。</source>
+        <translation>サーバーにこのファームウェアの署名がないため検証できず、アップグレードしませんでした。</translation>
+    </message>
+    <message>
+        <source>固件签名校验失败，固件可能已损坏或被篡改，未升级。</source>
+        <translation>ファームウェアの署名が一致しません。破損または改ざんの可能性があるため、アップグレードしませんでした。</translation>
+    </message>
+    <message>
+        <source>固件包过大，未升级。</source>
+        <translation>ファームウェアパッケージが大きすぎるため、アップグレードしませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1517,14 +1312,6 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <translation>ファイル形式が正しくありません</translation>
     </message>
     <message>
-        <source>参数导出尚未完成，暂不可用。</source>
-        <translation>パラメーターの書き出しはまだ使えません。</translation>
-    </message>
-    <message>
-        <source>参数导入尚未完成，暂不可用。</source>
-        <translation>パラメーターの読み込みはまだ使えません。</translation>
-    </message>
-    <message>
         <source>通知</source>
         <translation>お知らせ</translation>
     </message>
@@ -1576,6 +1363,52 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>OUT2</source>
         <translation>OUT2</translation>
     </message>
+    <message>
+        <source>飞控未连接，参数未导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以下参数尚未从飞控收到，参数未导出：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件未写完整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数导出失败，原有文件未改动：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据导出成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>飞控未连接，参数未导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先导出数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数文件无法读取，未导入任何参数：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数文件过大，未导入任何参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数文件有误，未导入任何参数：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据导入完成</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1626,10 +1459,6 @@ QPushButton:hover{border-image:url(:/images/min_focus.png)}</translation>
     <message>
         <source>更新</source>
         <translation>更新</translation>
-    </message>
-    <message>
-        <source>自动更新尚未完成，请手动安装新版本。</source>
-        <translation>自動更新はまだ使えません。新しいバージョンを手動でインストールしてください。</translation>
     </message>
     <message>
         <source>QComboBox{height:25px;border-radius:4px;background:transparent;font:11pt &quot;宋体&quot;;color:white;combobox-popup:0;}
@@ -1886,6 +1715,88 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
 </context>
 <context>
+    <name>ParamXml</name>
+    <message>
+        <source>第%1行：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中没有参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>根元素是 &lt;%1&gt;，不是 &lt;DATA&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的元素 &lt;%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元素 &lt;%1&gt; 重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元素 &lt;%1&gt; 的值“%2”不是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缺少元素：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignedDownload</name>
+    <message>
+        <source>服务器未在规定时间内应答：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未配置校验下载文件的可信公钥：请在设置 &quot;%1&quot; 中填入发布方的公钥（PEM）。未下载任何文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。未下载任何文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载已取消。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器上的文件大于预期：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器对 %2 的应答为 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器上没有 %1 的签名，文件未被接受。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器对 %2 的签名的应答为 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签名下载失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 的签名不符：文件已损坏或并非来自发布方，未被接受。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ToolWidget</name>
     <message>
         <source>Form</source>
@@ -1904,40 +1815,12 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <translation>color:rgb(55, 146, 200);</translation>
     </message>
     <message>
-        <source>固件型号</source>
-        <translation>ファーム機種</translation>
-    </message>
-    <message>
         <source>color:rgb(122, 122, 122);</source>
         <translation>color:rgb(122, 122, 122);</translation>
     </message>
     <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}</translation>
-    </message>
-    <message>
         <source>提取码</source>
         <translation>取得コード</translation>
-    </message>
-    <message>
-        <source>检查</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
-        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
-    </message>
-    <message>
-        <source>当前固件版本</source>
-        <translation>現在のファーム</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -1948,16 +1831,8 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
         <translation>color:rgb(0, 85, 255);</translation>
     </message>
     <message>
-        <source>升级</source>
-        <translation>更新</translation>
-    </message>
-    <message>
         <source>color:rgb(254, 120, 0);</source>
         <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
-        <source>飞行日志</source>
-        <translation>飛行ログ</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -1966,68 +1841,6 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>下载</source>
         <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>飞控信息</source>
-        <translation>FC情報</translation>
-    </message>
-    <message>
-        <source>飞控序列号</source>
-        <translation>FCシリアル番号</translation>
-    </message>
-    <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</translation>
-    </message>
-    <message>
-        <source>APP解锁</source>
-        <translation>アプリ起動許可</translation>
-    </message>
-    <message>
-        <source>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
-        <translation>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
-        <source>厂商</source>
-        <translation>メーカー</translation>
-    </message>
-    <message>
-        <source>型号</source>
-        <translation>型式</translation>
-    </message>
-    <message>
-        <source>编号</source>
-        <translation>番号</translation>
-    </message>
-    <message>
-        <source>写入</source>
-        <translation>書込</translation>
-    </message>
-    <message>
-        <source>注册</source>
-        <translation>登録</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
@@ -2042,28 +1855,12 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>パラメーター読込み</translation>
     </message>
     <message>
-        <source>固件检查与升级、日志下载、飞控信息写入与注册、恢复出厂设置和参数导出导入尚未完成。</source>
-        <translation>ファームウェア確認・更新、ログのダウンロード、FC情報の書込みと登録、工場出荷時リセット、パラメーターの書出し・読込みはまだ使えません。</translation>
-    </message>
-    <message>
         <source>请选择固件</source>
         <translation>ファームウェアを選択</translation>
     </message>
     <message>
-        <source>大小</source>
-        <translation>サイズ</translation>
-    </message>
-    <message>
         <source>时间</source>
         <translation>時刻</translation>
-    </message>
-    <message>
-        <source>固件检查尚未完成，请稍后版本使用。</source>
-        <translation>ファームウェア確認はまだ使えません。今後のバージョンで対応します。</translation>
-    </message>
-    <message>
-        <source>日志保存尚未完成，未写入文件</source>
-        <translation>ログの保存はまだ使えません。ファイルは書き込まれていません</translation>
     </message>
     <message>
         <source>提示</source>
@@ -2078,12 +1875,526 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>更新失敗</translation>
     </message>
     <message>
-        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
-        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
+        <source>Hx9 V2植保飞控</source>
+        <translation>Hx9 V2</translation>
+    </message>
+    <message>
+        <source>Wq4 行业飞控</source>
+        <translation>Wq4</translation>
+    </message>
+    <message>
+        <source>Hd2 消费飞控</source>
+        <translation>Hd2</translation>
+    </message>
+    <message>
+        <source>定制固件请输入密码</source>
+        <translation>カスタムファームウェアはパスワードを入力</translation>
+    </message>
+    <message>
+        <source>Hx9V1 植保飞控升级到V2飞控</source>
+        <translation>Hx9 V1 から V2 へ</translation>
+    </message>
+    <message>
+        <source>点击查看固件版本</source>
+        <translation>バージョンを確認</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>版本说明</source>
+        <translation>バージョン説明</translation>
+    </message>
+    <message>
+        <source>最新版本:</source>
+        <translation>最新バージョン:</translation>
+    </message>
+    <message>
+        <source>当前版本:</source>
+        <translation>現在のバージョン:</translation>
+    </message>
+    <message>
+        <source>点击升级</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</source>
+        <translation>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</translation>
+    </message>
+    <message>
+        <source>background-color:rgb(180, 180, 180);</source>
+        <translation>background-color:rgb(180, 180, 180);</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>飞控序列号:</source>
+        <translation>FCシリアル番号:</translation>
+    </message>
+    <message>
+        <source>QLineEdit{color:rgb(122, 122, 122);border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}</source>
+        <translation>QLineEdit{color:rgb(122, 122, 122);border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}</translation>
+    </message>
+    <message>
+        <source>网络备案</source>
+        <translation>ネット登録</translation>
+    </message>
+    <message>
+        <source>日志下载</source>
+        <translation>ログダウンロード</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>日志下载完成后,自动保存于C盘newLogFile文件夹中</source>
+        <translation>ダウンロード完了後、Cドライブの newLogFile フォルダーに自動保存されます</translation>
+    </message>
+    <message>
+        <source>授权APP密钥解锁</source>
+        <translation>アプリのキー解除を許可</translation>
+    </message>
+    <message>
+        <source>QGroupBox{border:none;color:rgb(55, 146, 200);}
+  QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
+  QRadioButton::indicator{width:20px;height:20px;}
+  QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
+  QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
+  QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
+        <translation>QGroupBox{border:none;color:rgb(55, 146, 200);}
+  QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
+  QRadioButton::indicator{width:20px;height:20px;}
+  QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
+  QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
+  QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
+    </message>
+    <message>
+        <source>授权</source>
+        <translation>許可</translation>
+    </message>
+    <message>
+        <source>不授权</source>
+        <translation>不許可</translation>
+    </message>
+    <message>
+        <source>整机制造商</source>
+        <translation>機体メーカー</translation>
+    </message>
+    <message>
+        <source>厂商名称:</source>
+        <translation>メーカー名:</translation>
+    </message>
+    <message>
+        <source>飞机型号:</source>
+        <translation>機体型番:</translation>
+    </message>
+    <message>
+        <source>飞机编号:</source>
+        <translation>機体番号:</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>网络连接错误</source>
+        <translation>ネットワークエラー</translation>
+    </message>
+    <message>
+        <source>正在下载固件</source>
+        <translation>ファームウェアをダウンロード中</translation>
+    </message>
+    <message>
+        <source>固件校验失败，未升级</source>
+        <translation>ファームウェア検証失敗、未アップグレード</translation>
+    </message>
+    <message>
+        <source>固件包不完整，未升级</source>
+        <translation>ファームウェアが不完全、未アップグレード</translation>
+    </message>
+    <message>
+        <source>正在升级过程中请勿进行任何操作或移除设备</source>
+        <translation>アップグレード中です。操作や機器の取り外しをしないでください</translation>
+    </message>
+    <message>
+        <source>文件格式出错</source>
+        <translation>ファイル形式エラー</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>升级成功,应用将自动关闭请再次打开应用进行调节</source>
+        <translation>アップグレード完了。アプリは自動的に閉じます。再度開いて調整してください</translation>
+    </message>
+    <message>
+        <source>升级失败,请检查设备后在主界面进行升级</source>
+        <translation>アップグレード失敗。機器を確認し、メイン画面からアップグレードしてください</translation>
+    </message>
+    <message>
+        <source>点击OK后飞控将自动恢复出厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前飞控版本过低，请升级固件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>厂商名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>飞机型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>飞机编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缺少GBK编码，飞控信息未写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1含有飞控无法保存的字符，飞控信息未写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1过长（%2字节，最多%3字节），飞控信息未写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册服务器地址无效：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册服务器在%1秒内没有应答，未备案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册服务器返回错误 %1，未备案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前没有网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备案失败，注册服务器的应答无法识别：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备案成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经重复存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大小(Byte)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新失败：飞控无应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新失败：日志列表不完整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载失败：飞控无应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载失败：日志不完整，未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载失败：连接已断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载失败：日志过大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDlg</name>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished">更新</translation>
+    </message>
+    <message>
+        <source>点击下一步将自动更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;SimSun&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;SimSun&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+QPushButton:hover{color:rgb(0, 85, 255);}
+QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+QPushButton:hover{color:rgb(0, 85, 255);}
+QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>更新说明过大，未显示。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法获取更新说明（服务器回复 %1）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法获取更新说明（无法连接软件服务器）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在下载安装程序…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载的安装程序不完整：%1 字节，至少应有 %2 字节。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法启动更新程序 %1，安装程序已保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到更新程序 %1，无法自动更新。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入安装程序 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新未完成，可点击下一步重试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UploaderDlg</name>
+    <message>
+        <source>升级</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>color:rgb(55, 146, 200);</source>
+        <translation>color:rgb(55, 146, 200);</translation>
+    </message>
+    <message>
+        <source>请选择固件类型</source>
+        <translation>種類を選択</translation>
+    </message>
+    <message>
+        <source>Hx9V2 植保飞控正式固件</source>
+        <translation>Hx9 V2</translation>
+    </message>
+    <message>
+        <source>Wq4 行业飞控正式固件</source>
+        <translation>Wq4</translation>
+    </message>
+    <message>
+        <source>Hd2 消费飞控正式固件</source>
+        <translation>Hd2</translation>
+    </message>
+    <message>
+        <source>定制固件需输入密码</source>
+        <translation>カスタム(パスワード)</translation>
+    </message>
+    <message>
+        <source>Hx9V1 升级为V2正式固件</source>
+        <translation>Hx9 V1 から V2 へ</translation>
+    </message>
+    <message>
+        <source>点击查看固件版本</source>
+        <translation>バージョンを確認</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>color:rgb(254, 120, 0);</source>
+        <translation>color:rgb(254, 120, 0);</translation>
+    </message>
+    <message>
+        <source>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</source>
+        <translation>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</translation>
+    </message>
+    <message>
+        <source>点击升级并给飞控重新上电</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>color:rgb(122, 122, 122);</source>
+        <translation>color:rgb(122, 122, 122);</translation>
+    </message>
+    <message>
+        <source>版本介绍，请仔细查看，以免升级错误固件，可能会导致摔机等事故。</source>
+        <translation>誤ったファームウェアによる墜落などの事故を防ぐため、バージョン説明をよく確認してください。</translation>
+    </message>
+    <message>
+        <source>网络连接错误</source>
+        <translation>ネットワークエラー</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>パスワードエラー</translation>
+    </message>
+    <message>
+        <source>正在下载固件</source>
+        <translation>ファームウェアをダウンロード中</translation>
+    </message>
+    <message>
+        <source>固件校验失败，未升级</source>
+        <translation>ファームウェア検証失敗、未アップグレード</translation>
+    </message>
+    <message>
+        <source>正在升级过程中请勿进行任何操作或移除设备</source>
+        <translation>アップグレード中です。操作や機器の取り外しをしないでください</translation>
+    </message>
+    <message>
+        <source>未找到USB串口</source>
+        <translation>USBシリアルポートが見つかりません</translation>
+    </message>
+    <message>
+        <source>串口无法打开</source>
+        <translation>シリアルポートを開けません</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>文件格式出错</source>
+        <translation>ファイル形式エラー</translation>
+    </message>
+    <message>
+        <source>升级成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>升级失败</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>升级失败,请检查设备后再次升级</source>
+        <translation>アップグレード失敗。機器を確認して再度アップグレードしてください</translation>
     </message>
 </context>
 <context>
@@ -2093,68 +2404,12 @@ QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation
         <translation>Form</translation>
     </message>
     <message>
-        <source>QWidget#adv_gain{background:white;}</source>
-        <translation>QWidget#adv_gain{background:white;}</translation>
-    </message>
-    <message>
-        <source>本页的编辑功能尚未完成：此处只显示飞控的数值。</source>
-        <translation>このページはまだ編集できません（FCの値の表示のみ）。</translation>
-    </message>
-    <message>
-        <source>color:rgb(254, 120, 0);</source>
-        <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
-        <source>姿态感度</source>
-        <translation>姿勢ゲイン</translation>
-    </message>
-    <message>
-        <source>color:rgb(55, 146, 200);</source>
-        <translation>color:rgb(55, 146, 200);</translation>
-    </message>
-    <message>
-        <source>横滚俯仰</source>
-        <translation>ロール/ピッチ</translation>
-    </message>
-    <message>
-        <source>color:rgb(122, 122, 122);</source>
-        <translation>color:rgb(122, 122, 122);</translation>
-    </message>
-    <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</translation>
-    </message>
-    <message>
-        <source>航向</source>
-        <translation>ヨー</translation>
-    </message>
-    <message>
         <source>垂直</source>
         <translation>垂直</translation>
     </message>
     <message>
-        <source>高级感度</source>
-        <translation>詳細ゲイン</translation>
-    </message>
-    <message>
-        <source>水平速度</source>
-        <translation>水平速度</translation>
-    </message>
-    <message>
-        <source>垂直速度</source>
-        <translation>垂直速度</translation>
-    </message>
-    <message>
         <source>航线</source>
         <translation>航路</translation>
-    </message>
-    <message>
-        <source>灵敏度</source>
-        <translation>感度</translation>
     </message>
     <message>
         <source>刹车</source>
@@ -2165,56 +2420,144 @@ QLineEdit{color:rgb(0, 85, 255);}</translation>
         <translation>離陸</translation>
     </message>
     <message>
-        <source>协调</source>
-        <translation>協調</translation>
+        <source>控制感度</source>
+        <translation type="unfinished">制御ゲイン</translation>
     </message>
     <message>
-        <source>驱动</source>
-        <translation>駆動</translation>
+        <source>横滚/俯仰</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>飞行性能</source>
-        <translation>飛行特性</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～300%,说明：调节飞手操控俯仰和横滚的控制手感，数值越大控制相应越快，受到飞机动力物理模型限制&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</source>
-        <translation>QSlider::groove:horizontal{border:0px;height:3px;}
-QSlider::sub-page:horizontal{background:rgb(0, 170, 255);height:1px;}
-QSlider::add-page:horizontal{background:rgb(192, 194, 200);height:3px;}
-QSlider::handle:horizontal{background:rgb(0, 170, 255);width:10px;margin:-5px 0px;border-radius:5px;}</translation>
+        <source>偏航</source>
+        <translation type="unfinished">ヨー</translation>
     </message>
     <message>
-        <source>飞行模式</source>
-        <translation>フライトモード</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～300%,说明：调节飞手操控偏航的控制手感，数值越大控制相应越快，受到飞机动力物理模型限制&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
-        <translation>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～300%,说明：调节飞手操控高度的控制手感，数值越大控制相应越快，受到飞机动力物理模型限制&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>运动</source>
-        <translation>スポーツ</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～300%,说明：调节飞机自主飞行时的加减速快慢，数值越大飞机加减速越快，数值越小飞机动作越平缓&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>平衡</source>
-        <translation>バランス</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～300%,说明：调节飞机自主刹车时的快慢，数值越大刹车越快，数值越小刹车越慢，动作也越平缓&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>抗震</source>
-        <translation>防振</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～300%,说明：调节飞机起飞响应，数值越大起飞越快越干脆，数值越小起飞越平滑&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～300%,说明：调节飞手操控飞机的加减速快慢，数值越大飞机加减速越快，数值越小飞机动作越平缓&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>协调性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～300%,说明：用于适配控制响应和飞机机动动作的协调程度，动力响应越快数值越大&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度感度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～200%,说明：飞机水平速度控制增益，一般情况下不推荐调节&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～200%,说明：飞机垂向速度控制增益，一般情况下不推荐调节&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灵敏感度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姿态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～10%,说明：调节飞控对遥控器输入指令的响应快慢，数值越大飞控对遥控器输入的跟踪越灵敏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>性能模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抗震模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>均衡模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运动模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>性能取向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>震动抑制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机动性能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>俯仰横滚/偏航/垂直控制感度 - 用于调节飞行器飞行控制手感，受飞行器动力物理模型限制，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数值越大控制响应越快，对飞行器动力要求也越高，手感越灵活。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>航线控制感度 - 用于调节飞行器自动驾驶时航线加减速快慢，数值越大航线加减速越快，飞行器动作越大。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水平速度感度 - 水平速度控制增益，一般情况下不需要调节。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姿态灵敏感度 - 用于调整飞控对遥控器输入指令的响应快慢，数值越大飞行器对遥控器摇杆的跟踪速度越快。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刹车灵敏感度 - 刹车灵敏感度用于调节飞控自主刹车快慢，数值越大刹车距离越短，刹车动作也越大。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>性能取向 - 飞行器如果出现明显抖动或电机输出噪声比较大时，可以调节性能取向偏向震动抑制，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>飞行器震动不大的情况下不推荐调节该参数。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
