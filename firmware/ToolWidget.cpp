@@ -3,7 +3,6 @@
 #include "FcNotice.h"
 #include "ui_ToolWidget.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QHeaderView>
@@ -13,29 +12,14 @@
 ToolWidget::ToolWidget(QWidget* parent) : QWidget(parent), ui(new Ui::ToolWidget)
 {
     ui->setupUi(this);
-    ui->comboBoxfc->addItem(tr("请选择固件"));
+    initFirmwareBand();
     initTableWidget();
-    markUnfinished();
     initLogConnections();
     connect(ui->pushButton_export, &QPushButton::clicked, this, &ToolWidget::signal_pramExport);
     connect(ui->pushButton_import, &QPushButton::clicked, this, &ToolWidget::signal_pramImport);
 }
 
 ToolWidget::~ToolWidget() { delete ui; }
-
-// Firmware check and upgrade are not built yet; their controls are disabled
-// so that nothing pretends to work (the page's note says so).
-void ToolWidget::markUnfinished()
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui->comboBoxfc), static_cast<QWidget*>(ui->lineEdit_tiquma),
-                       static_cast<QWidget*>(ui->pushButton_check), static_cast<QWidget*>(ui->pushButton_upload)})
-        w->setEnabled(false);
-}
-
-void ToolWidget::on_pushButton_check_clicked()
-{
-    ui->label_upload_des->setText(tr("固件检查尚未完成，请稍后版本使用。"));
-}
 
 void ToolWidget::displayFcVersion(int version)
 {
@@ -71,12 +55,4 @@ void ToolWidget::displayDroneInformation(QByteArray manufacturer, QByteArray mod
     ui->lineEdit_drone_man_v->setText(decode(manufacturer));
     ui->lineEdit_drone_mode_v->setText(decode(model));
     ui->lineEdit_drone_number_v->setText(decode(number));
-}
-
-void ToolWidget::displayUploaderProgress(int percent) { ui->progressBar_upload->setValue(percent); }
-
-void ToolWidget::upgradeResult(bool ok)
-{
-    FcNotice::information(this, tr("提示"), ok ? tr("升级成功") : tr("升级失败"));
-    QApplication::closeAllWindows();
 }

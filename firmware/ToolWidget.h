@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "SignedDownload.h"
+
 namespace Ui {
 class ToolWidget;
 }
@@ -72,13 +74,38 @@ public:
     static int registrationTimeoutMs();
     static void setRegistrationTimeoutMs(int ms);
 
+    // --- firmware band (ToolWidgetFirmware.cpp) ---
+public slots:
+    void on_pushButton_upload_clicked();
+    void onDownloadVersionFinished();
+    void onDownloadFirmwareFinished(bool ok, const QByteArray& data, SignedDownload::Error error,
+                                    const QString& errorText);
+    void networkError(QNetworkReply::NetworkError error);
+    void on_comboBoxfc_currentIndexChanged(int index);
+    void onDownloadProgress(qint64 curr, qint64 total);
+    // The worker found the handed-over package malformed: no result follows.
+    void upgradeFileError();
+
+public:
+    // True from the hand-over of a package to the worker until its result.
+    bool isUpgrading() const { return m_upgrading; }
+    int firmwareType() const { return m_fctype; }
+
+private:
+    void initFirmwareBand();
+    void setUpgrading(bool on);
+    // Firmware type code of the latest download request (each download
+    // carries its own).
+    int m_fctype = 0;
+    bool m_upgrading = false;
+    // --- end of firmware band ---
+
 private:
     QPointer<QNetworkReply> m_registrationReply;
 
     void initTableWidget();
     void initLogConnections();
     void setLogBandEnabled(bool on);
-    void markUnfinished();
 
     int m_fcVersion = 0;
     // Log band: the row of the next entry and the selected log.

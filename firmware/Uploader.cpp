@@ -4,6 +4,7 @@
 #include "FcConstants.h"
 #include "FcSettings.h"
 #include "FirmwareCrc.h"
+#include "FirmwarePackage.h"
 #include "SerialPort.h"
 
 #include <QThread>
@@ -227,4 +228,18 @@ int Uploader::upload(QByteArray image, int target, int total)
     QThread::msleep(kRebootPauseMs);
     reboot();
     return ResultOk;
+}
+
+bool Uploader::uploadPackage(const FirmwarePackage& package)
+{
+    const int total = int(quint64(package.length1) + package.length2);
+    const int r1 = upload(package.image1, 1, total);
+    if (r1 != 0) {
+        qDebug() << "image 1 failed " << r1;
+        return false;
+    }
+    const int r2 = upload(package.image2, 2, total);
+    if (r2 != 0)
+        qDebug() << "image 2 failed " << r2;
+    return r2 == 0;
 }

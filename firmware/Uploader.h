@@ -12,6 +12,7 @@
 #include "BootloaderProtocol.h"
 
 class SerialPort;
+struct FirmwarePackage;
 
 class Uploader : public QObject {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
     // image 2. total is the sum of both image lengths (for the progress).
     // Returns 0 or the first negative code (Bootloader::Result).
     int upload(QByteArray image, int target, int total);
+    // Both images of a well-formed package: image 1 to target 1 and, only
+    // when that succeeded, image 2 to target 2, both with the package's
+    // total. True only when both were flashed.
+    bool uploadPackage(const FirmwarePackage& package);
 
     // Protocol steps, each returning 0 or a result code.
     int recvByte(uint8_t* out, int timeoutMs);

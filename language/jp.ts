@@ -1209,13 +1209,44 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>连接失败,请检查设备后重新连接</source>
         <translation>接続に失敗しました。機器を確認して再接続してください</translation>
     </message>
+</context>
+<context>
+    <name>FirmwareUi</name>
     <message>
-        <source>提示</source>
+        <source>通知</source>
         <translation>お知らせ</translation>
     </message>
     <message>
-        <source>无链接的固件升级尚未完成，暂不可用。</source>
-        <translation>接続なしのファームウェア更新はまだ使えません。</translation>
+        <source>密码不能为空</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>提取码不能为空</source>
+        <translation>抽出コードを入力してください</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>未配置固件签名公钥，固件未下载。请在设置 &quot;%1&quot; 中填入固件发布者的公钥 (PEM)。</source>
+        <translation>ファームウェア署名の公開鍵が設定されていないため、ダウンロードしませんでした。設定 &quot;%1&quot; に発行元の公開鍵 (PEM) を入れてください。</translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的固件签名公钥无效，固件未下载。</source>
+        <translation>設定 &quot;%1&quot; のファームウェア署名公開鍵が無効なため、ダウンロードしませんでした。</translation>
+    </message>
+    <message>
+        <source>服务器上没有该固件的签名，固件无法校验，未升级。</source>
+        <translation>サーバーにこのファームウェアの署名がないため検証できず、アップグレードしませんでした。</translation>
+    </message>
+    <message>
+        <source>固件签名校验失败，固件可能已损坏或被篡改，未升级。</source>
+        <translation>ファームウェアの署名が一致しません。破損または改ざんの可能性があるため、アップグレードしませんでした。</translation>
+    </message>
+    <message>
+        <source>固件包过大，未升级。</source>
+        <translation>ファームウェアパッケージが大きすぎるため、アップグレードしませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1786,40 +1817,12 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <translation>color:rgb(55, 146, 200);</translation>
     </message>
     <message>
-        <source>固件型号</source>
-        <translation>ファーム機種</translation>
-    </message>
-    <message>
         <source>color:rgb(122, 122, 122);</source>
         <translation>color:rgb(122, 122, 122);</translation>
     </message>
     <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}</translation>
-    </message>
-    <message>
         <source>提取码</source>
         <translation>取得コード</translation>
-    </message>
-    <message>
-        <source>检查</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
-        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
-    </message>
-    <message>
-        <source>当前固件版本</source>
-        <translation>現在のファーム</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -1830,16 +1833,8 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
         <translation>color:rgb(0, 85, 255);</translation>
     </message>
     <message>
-        <source>升级</source>
-        <translation>更新</translation>
-    </message>
-    <message>
         <source>color:rgb(254, 120, 0);</source>
         <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
-        <source>飞行日志</source>
-        <translation>飛行ログ</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -1848,52 +1843,6 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>下载</source>
         <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>飞控信息</source>
-        <translation>FC情報</translation>
-    </message>
-    <message>
-        <source>飞控序列号</source>
-        <translation>FCシリアル番号</translation>
-    </message>
-    <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</translation>
-    </message>
-    <message>
-        <source>APP解锁</source>
-        <translation>アプリ起動許可</translation>
-    </message>
-    <message>
-        <source>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
-        <translation>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
-    </message>
-    <message>
-        <source>厂商</source>
-        <translation>メーカー</translation>
-    </message>
-    <message>
-        <source>型号</source>
-        <translation>型式</translation>
-    </message>
-    <message>
-        <source>编号</source>
-        <translation>番号</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
@@ -1916,10 +1865,6 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>時刻</translation>
     </message>
     <message>
-        <source>固件检查尚未完成，请稍后版本使用。</source>
-        <translation>ファームウェア確認はまだ使えません。今後のバージョンで対応します。</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>お知らせ</translation>
     </message>
@@ -1930,14 +1875,6 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
     <message>
         <source>升级失败</source>
         <translation>更新失敗</translation>
-    </message>
-    <message>
-        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
-        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
     </message>
     <message>
         <source>授权</source>
@@ -1954,10 +1891,6 @@ QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation
     <message>
         <source>网络备案</source>
         <translation>オンライン登録</translation>
-    </message>
-    <message>
-        <source>固件检查与升级尚未完成。</source>
-        <translation>ファームウェアの確認と更新はまだ使えません。</translation>
     </message>
     <message>
         <source>通知</source>
@@ -2091,6 +2024,164 @@ QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation
         <source>下载失败</source>
         <translation>ダウンロード失敗</translation>
     </message>
+    <message>
+        <source>Hx9 V2植保飞控</source>
+        <translation>Hx9 V2</translation>
+    </message>
+    <message>
+        <source>Wq4 行业飞控</source>
+        <translation>Wq4</translation>
+    </message>
+    <message>
+        <source>Hd2 消费飞控</source>
+        <translation>Hd2</translation>
+    </message>
+    <message>
+        <source>定制固件请输入密码</source>
+        <translation>カスタムファームウェアはパスワードを入力</translation>
+    </message>
+    <message>
+        <source>Hx9V1 植保飞控升级到V2飞控</source>
+        <translation>Hx9 V1 から V2 へ</translation>
+    </message>
+    <message>
+        <source>点击查看固件版本</source>
+        <translation>バージョンを確認</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>版本说明</source>
+        <translation>バージョン説明</translation>
+    </message>
+    <message>
+        <source>最新版本:</source>
+        <translation>最新バージョン:</translation>
+    </message>
+    <message>
+        <source>当前版本:</source>
+        <translation>現在のバージョン:</translation>
+    </message>
+    <message>
+        <source>点击升级</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</source>
+        <translation>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</translation>
+    </message>
+    <message>
+        <source>background-color:rgb(180, 180, 180);</source>
+        <translation>background-color:rgb(180, 180, 180);</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>飞控序列号:</source>
+        <translation>FCシリアル番号:</translation>
+    </message>
+    <message>
+        <source>QLineEdit{color:rgb(122, 122, 122);border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}</source>
+        <translation>QLineEdit{color:rgb(122, 122, 122);border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}</translation>
+    </message>
+    <message>
+        <source>日志下载</source>
+        <translation>ログダウンロード</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>日志下载完成后,自动保存于C盘newLogFile文件夹中</source>
+        <translation>ダウンロード完了後、Cドライブの newLogFile フォルダーに自動保存されます</translation>
+    </message>
+    <message>
+        <source>授权APP密钥解锁</source>
+        <translation>アプリのキー解除を許可</translation>
+    </message>
+    <message>
+        <source>QGroupBox{border:none;color:rgb(55, 146, 200);}
+  QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
+  QRadioButton::indicator{width:20px;height:20px;}
+  QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
+  QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
+  QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
+        <translation>QGroupBox{border:none;color:rgb(55, 146, 200);}
+  QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
+  QRadioButton::indicator{width:20px;height:20px;}
+  QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
+  QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
+  QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
+    </message>
+    <message>
+        <source>整机制造商</source>
+        <translation>機体メーカー</translation>
+    </message>
+    <message>
+        <source>厂商名称:</source>
+        <translation>メーカー名:</translation>
+    </message>
+    <message>
+        <source>飞机型号:</source>
+        <translation>機体型番:</translation>
+    </message>
+    <message>
+        <source>飞机编号:</source>
+        <translation>機体番号:</translation>
+    </message>
+    <message>
+        <source>网络连接错误</source>
+        <translation>ネットワークエラー</translation>
+    </message>
+    <message>
+        <source>正在下载固件</source>
+        <translation>ファームウェアをダウンロード中</translation>
+    </message>
+    <message>
+        <source>固件校验失败，未升级</source>
+        <translation>ファームウェア検証失敗、未アップグレード</translation>
+    </message>
+    <message>
+        <source>固件包不完整，未升级</source>
+        <translation>ファームウェアが不完全、未アップグレード</translation>
+    </message>
+    <message>
+        <source>正在升级过程中请勿进行任何操作或移除设备</source>
+        <translation>アップグレード中です。操作や機器の取り外しをしないでください</translation>
+    </message>
+    <message>
+        <source>文件格式出错</source>
+        <translation>ファイル形式エラー</translation>
+    </message>
+    <message>
+        <source>升级成功,应用将自动关闭请再次打开应用进行调节</source>
+        <translation>アップグレード完了。アプリは自動的に閉じます。再度開いて調整してください</translation>
+    </message>
+    <message>
+        <source>升级失败,请检查设备后在主界面进行升级</source>
+        <translation>アップグレード失敗。機器を確認し、メイン画面からアップグレードしてください</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDlg</name>
@@ -2167,6 +2258,145 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>更新未完成，可点击下一步重试。</source>
         <translation>更新未完了。「次へ」で再試行できます。</translation>
+    </message>
+</context>
+<context>
+    <name>UploaderDlg</name>
+    <message>
+        <source>升级</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>color:rgb(55, 146, 200);</source>
+        <translation>color:rgb(55, 146, 200);</translation>
+    </message>
+    <message>
+        <source>请选择固件类型</source>
+        <translation>種類を選択</translation>
+    </message>
+    <message>
+        <source>Hx9V2 植保飞控正式固件</source>
+        <translation>Hx9 V2</translation>
+    </message>
+    <message>
+        <source>Wq4 行业飞控正式固件</source>
+        <translation>Wq4</translation>
+    </message>
+    <message>
+        <source>Hd2 消费飞控正式固件</source>
+        <translation>Hd2</translation>
+    </message>
+    <message>
+        <source>定制固件需输入密码</source>
+        <translation>カスタム(パスワード)</translation>
+    </message>
+    <message>
+        <source>Hx9V1 升级为V2正式固件</source>
+        <translation>Hx9 V1 から V2 へ</translation>
+    </message>
+    <message>
+        <source>点击查看固件版本</source>
+        <translation>バージョンを確認</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>color:rgb(254, 120, 0);</source>
+        <translation>color:rgb(254, 120, 0);</translation>
+    </message>
+    <message>
+        <source>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</source>
+        <translation>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</translation>
+    </message>
+    <message>
+        <source>点击升级并给飞控重新上电</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>color:rgb(122, 122, 122);</source>
+        <translation>color:rgb(122, 122, 122);</translation>
+    </message>
+    <message>
+        <source>版本介绍，请仔细查看，以免升级错误固件，可能会导致摔机等事故。</source>
+        <translation>誤ったファームウェアによる墜落などの事故を防ぐため、バージョン説明をよく確認してください。</translation>
+    </message>
+    <message>
+        <source>网络连接错误</source>
+        <translation>ネットワークエラー</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>パスワードエラー</translation>
+    </message>
+    <message>
+        <source>正在下载固件</source>
+        <translation>ファームウェアをダウンロード中</translation>
+    </message>
+    <message>
+        <source>固件校验失败，未升级</source>
+        <translation>ファームウェア検証失敗、未アップグレード</translation>
+    </message>
+    <message>
+        <source>正在升级过程中请勿进行任何操作或移除设备</source>
+        <translation>アップグレード中です。操作や機器の取り外しをしないでください</translation>
+    </message>
+    <message>
+        <source>未找到USB串口</source>
+        <translation>USBシリアルポートが見つかりません</translation>
+    </message>
+    <message>
+        <source>串口无法打开</source>
+        <translation>シリアルポートを開けません</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>文件格式出错</source>
+        <translation>ファイル形式エラー</translation>
+    </message>
+    <message>
+        <source>升级成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>升级失败</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>升级失败,请检查设备后再次升级</source>
+        <translation>アップグレード失敗。機器を確認して再度アップグレードしてください</translation>
     </message>
 </context>
 <context>

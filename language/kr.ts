@@ -1209,13 +1209,44 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>连接失败,请检查设备后重新连接</source>
         <translation>연결 실패. 장치를 확인하고 다시 연결하십시오</translation>
     </message>
+</context>
+<context>
+    <name>FirmwareUi</name>
     <message>
-        <source>提示</source>
+        <source>通知</source>
         <translation>알림</translation>
     </message>
     <message>
-        <source>无链接的固件升级尚未完成，暂不可用。</source>
-        <translation>연결 없는 펌웨어 업그레이드는 아직 사용할 수 없습니다.</translation>
+        <source>密码不能为空</source>
+        <translation>비밀번호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>提取码不能为空</source>
+        <translation>추출 코드를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>안내</translation>
+    </message>
+    <message>
+        <source>未配置固件签名公钥，固件未下载。请在设置 &quot;%1&quot; 中填入固件发布者的公钥 (PEM)。</source>
+        <translation>펌웨어 서명 공개키가 설정되지 않아 다운로드하지 않았습니다. 설정 &quot;%1&quot;에 배포자의 공개키(PEM)를 넣으십시오.</translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的固件签名公钥无效，固件未下载。</source>
+        <translation>설정 &quot;%1&quot;의 펌웨어 서명 공개키가 올바르지 않아 다운로드하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>服务器上没有该固件的签名，固件无法校验，未升级。</source>
+        <translation>서버에 이 펌웨어의 서명이 없어 검증할 수 없으므로 업그레이드하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>固件签名校验失败，固件可能已损坏或被篡改，未升级。</source>
+        <translation>펌웨어 서명이 일치하지 않습니다. 손상되었거나 변조되었을 수 있어 업그레이드하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>固件包过大，未升级。</source>
+        <translation>펌웨어 패키지가 너무 커서 업그레이드하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1786,40 +1817,12 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <translation>color:rgb(55, 146, 200);</translation>
     </message>
     <message>
-        <source>固件型号</source>
-        <translation>펌웨어 모델</translation>
-    </message>
-    <message>
         <source>color:rgb(122, 122, 122);</source>
         <translation>color:rgb(122, 122, 122);</translation>
     </message>
     <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}</translation>
-    </message>
-    <message>
         <source>提取码</source>
         <translation>추출 코드</translation>
-    </message>
-    <message>
-        <source>检查</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
-        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
-QPushButton:hover{color:rgb(0, 85, 255);}
-QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
-QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
-    </message>
-    <message>
-        <source>当前固件版本</source>
-        <translation>현재 펌웨어</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -1830,16 +1833,8 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
         <translation>color:rgb(0, 85, 255);</translation>
     </message>
     <message>
-        <source>升级</source>
-        <translation>업그레이드</translation>
-    </message>
-    <message>
         <source>color:rgb(254, 120, 0);</source>
         <translation>color:rgb(254, 120, 0);</translation>
-    </message>
-    <message>
-        <source>飞行日志</source>
-        <translation>비행 로그</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -1848,52 +1843,6 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>下载</source>
         <translation>다운로드</translation>
-    </message>
-    <message>
-        <source>飞控信息</source>
-        <translation>FC 정보</translation>
-    </message>
-    <message>
-        <source>飞控序列号</source>
-        <translation>FC 시리얼 번호</translation>
-    </message>
-    <message>
-        <source>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</source>
-        <translation>QLineEdit{border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}
-QLineEdit:focus{border:1px solid rgb(85, 255, 0);color:rgb(85, 0, 0);}
-QLineEdit{color:rgb(0, 85, 255);}</translation>
-    </message>
-    <message>
-        <source>APP解锁</source>
-        <translation>앱 시동</translation>
-    </message>
-    <message>
-        <source>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
-        <translation>QGroupBox{border:none;}
-QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
-QRadioButton::indicator{width:20px;height:20px;}
-QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
-QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
-QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
-    </message>
-    <message>
-        <source>厂商</source>
-        <translation>제조사</translation>
-    </message>
-    <message>
-        <source>型号</source>
-        <translation>모델</translation>
-    </message>
-    <message>
-        <source>编号</source>
-        <translation>번호</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
@@ -1916,10 +1865,6 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
         <translation>시간</translation>
     </message>
     <message>
-        <source>固件检查尚未完成，请稍后版本使用。</source>
-        <translation>펌웨어 확인은 아직 사용할 수 없습니다. 이후 버전에서 제공됩니다.</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>알림</translation>
     </message>
@@ -1930,14 +1875,6 @@ QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</transla
     <message>
         <source>升级失败</source>
         <translation>업그레이드 실패</translation>
-    </message>
-    <message>
-        <source>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</source>
-        <translation>QComboBox{height:25px;border-radius:4px;background-color:rgba(188, 200, 191, 50);font:11pt &quot;宋体&quot;;color:rgb(55, 146, 200);padding-left:4px;padding-right:4px;}
-QComboBox::drop-down{width:20px;border:none;background:transparent;}
-QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation>
     </message>
     <message>
         <source>授权</source>
@@ -1954,10 +1891,6 @@ QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation
     <message>
         <source>网络备案</source>
         <translation>온라인 등록</translation>
-    </message>
-    <message>
-        <source>固件检查与升级尚未完成。</source>
-        <translation>펌웨어 확인 및 업그레이드는 아직 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>通知</source>
@@ -2091,6 +2024,164 @@ QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}</translation
         <source>下载失败</source>
         <translation>다운로드 실패</translation>
     </message>
+    <message>
+        <source>Hx9 V2植保飞控</source>
+        <translation>Hx9 V2</translation>
+    </message>
+    <message>
+        <source>Wq4 行业飞控</source>
+        <translation>Wq4</translation>
+    </message>
+    <message>
+        <source>Hd2 消费飞控</source>
+        <translation>Hd2</translation>
+    </message>
+    <message>
+        <source>定制固件请输入密码</source>
+        <translation>맞춤 펌웨어는 비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>Hx9V1 植保飞控升级到V2飞控</source>
+        <translation>Hx9 V1 에서 V2 로</translation>
+    </message>
+    <message>
+        <source>点击查看固件版本</source>
+        <translation>버전 확인</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>版本说明</source>
+        <translation>버전 설명</translation>
+    </message>
+    <message>
+        <source>最新版本:</source>
+        <translation>최신 버전:</translation>
+    </message>
+    <message>
+        <source>当前版本:</source>
+        <translation>현재 버전:</translation>
+    </message>
+    <message>
+        <source>点击升级</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</source>
+        <translation>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</translation>
+    </message>
+    <message>
+        <source>background-color:rgb(180, 180, 180);</source>
+        <translation>background-color:rgb(180, 180, 180);</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>飞控序列号:</source>
+        <translation>FC 일련번호:</translation>
+    </message>
+    <message>
+        <source>QLineEdit{color:rgb(122, 122, 122);border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}</source>
+        <translation>QLineEdit{color:rgb(122, 122, 122);border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}</translation>
+    </message>
+    <message>
+        <source>日志下载</source>
+        <translation>로그 다운로드</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>日志下载完成后,自动保存于C盘newLogFile文件夹中</source>
+        <translation>다운로드가 끝나면 C 드라이브의 newLogFile 폴더에 자동 저장됩니다</translation>
+    </message>
+    <message>
+        <source>授权APP密钥解锁</source>
+        <translation>앱 키 잠금 해제 허용</translation>
+    </message>
+    <message>
+        <source>QGroupBox{border:none;color:rgb(55, 146, 200);}
+  QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
+  QRadioButton::indicator{width:20px;height:20px;}
+  QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
+  QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
+  QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</source>
+        <translation>QGroupBox{border:none;color:rgb(55, 146, 200);}
+  QRadioButton{spacing:10px;color:rgb(55, 146, 200);}
+  QRadioButton::indicator{width:20px;height:20px;}
+  QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}
+  QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}
+  QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}</translation>
+    </message>
+    <message>
+        <source>整机制造商</source>
+        <translation>기체 제조사</translation>
+    </message>
+    <message>
+        <source>厂商名称:</source>
+        <translation>제조사:</translation>
+    </message>
+    <message>
+        <source>飞机型号:</source>
+        <translation>기체 모델:</translation>
+    </message>
+    <message>
+        <source>飞机编号:</source>
+        <translation>기체 번호:</translation>
+    </message>
+    <message>
+        <source>网络连接错误</source>
+        <translation>네트워크 오류</translation>
+    </message>
+    <message>
+        <source>正在下载固件</source>
+        <translation>펌웨어 다운로드 중</translation>
+    </message>
+    <message>
+        <source>固件校验失败，未升级</source>
+        <translation>펌웨어 검증 실패, 업그레이드 안 함</translation>
+    </message>
+    <message>
+        <source>固件包不完整，未升级</source>
+        <translation>펌웨어 패키지 불완전, 업그레이드 안 함</translation>
+    </message>
+    <message>
+        <source>正在升级过程中请勿进行任何操作或移除设备</source>
+        <translation>업그레이드 중입니다. 조작하거나 장치를 분리하지 마십시오</translation>
+    </message>
+    <message>
+        <source>文件格式出错</source>
+        <translation>파일 형식 오류</translation>
+    </message>
+    <message>
+        <source>升级成功,应用将自动关闭请再次打开应用进行调节</source>
+        <translation>업그레이드 완료. 앱이 자동으로 닫힙니다. 다시 열어 조정하십시오</translation>
+    </message>
+    <message>
+        <source>升级失败,请检查设备后在主界面进行升级</source>
+        <translation>업그레이드 실패. 장치를 확인한 후 메인 화면에서 업그레이드하십시오</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDlg</name>
@@ -2167,6 +2258,145 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>更新未完成，可点击下一步重试。</source>
         <translation>업데이트 미완료. 다음을 눌러 재시도.</translation>
+    </message>
+</context>
+<context>
+    <name>UploaderDlg</name>
+    <message>
+        <source>升级</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>color:rgb(55, 146, 200);</source>
+        <translation>color:rgb(55, 146, 200);</translation>
+    </message>
+    <message>
+        <source>请选择固件类型</source>
+        <translation>종류 선택</translation>
+    </message>
+    <message>
+        <source>Hx9V2 植保飞控正式固件</source>
+        <translation>Hx9 V2</translation>
+    </message>
+    <message>
+        <source>Wq4 行业飞控正式固件</source>
+        <translation>Wq4</translation>
+    </message>
+    <message>
+        <source>Hd2 消费飞控正式固件</source>
+        <translation>Hd2</translation>
+    </message>
+    <message>
+        <source>定制固件需输入密码</source>
+        <translation>맞춤(비밀번호)</translation>
+    </message>
+    <message>
+        <source>Hx9V1 升级为V2正式固件</source>
+        <translation>Hx9 V1 에서 V2 로</translation>
+    </message>
+    <message>
+        <source>点击查看固件版本</source>
+        <translation>버전 확인</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>color:rgb(254, 120, 0);</source>
+        <translation>color:rgb(254, 120, 0);</translation>
+    </message>
+    <message>
+        <source>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</source>
+        <translation>QProgressBar:chunk{background:rgb(0, 160, 230);width:15px;}</translation>
+    </message>
+    <message>
+        <source>点击升级并给飞控重新上电</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</source>
+        <translation>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
+  QPushButton:hover{color:rgb(0, 85, 255);}
+  QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
+  QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>상태:</translation>
+    </message>
+    <message>
+        <source>color:rgb(122, 122, 122);</source>
+        <translation>color:rgb(122, 122, 122);</translation>
+    </message>
+    <message>
+        <source>版本介绍，请仔细查看，以免升级错误固件，可能会导致摔机等事故。</source>
+        <translation>잘못된 펌웨어로 인한 추락 등의 사고를 막기 위해 버전 설명을 꼼꼼히 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>网络连接错误</source>
+        <translation>네트워크 오류</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>비밀번호 오류</translation>
+    </message>
+    <message>
+        <source>正在下载固件</source>
+        <translation>펌웨어 다운로드 중</translation>
+    </message>
+    <message>
+        <source>固件校验失败，未升级</source>
+        <translation>펌웨어 검증 실패, 업그레이드 안 함</translation>
+    </message>
+    <message>
+        <source>正在升级过程中请勿进行任何操作或移除设备</source>
+        <translation>업그레이드 중입니다. 조작하거나 장치를 분리하지 마십시오</translation>
+    </message>
+    <message>
+        <source>未找到USB串口</source>
+        <translation>USB 시리얼 포트를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>串口无法打开</source>
+        <translation>시리얼 포트를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>안내</translation>
+    </message>
+    <message>
+        <source>文件格式出错</source>
+        <translation>파일 형식 오류</translation>
+    </message>
+    <message>
+        <source>升级成功</source>
+        <translation>성공</translation>
+    </message>
+    <message>
+        <source>升级失败</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>升级失败,请检查设备后再次升级</source>
+        <translation>업그레이드 실패. 장치를 확인한 후 다시 업그레이드하십시오</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,43 @@ inline QByteArray bootloaderEntryFrame(int fctype)
     return g < 0 ? QByteArray() : frames[size_t(g)];
 }
 
+// The two fixed 41-byte preparatory frames that the upgrade dialog's thread
+// writes at the link's rate before it reopens the port at the bootloader's
+// rate, the same for every firmware type (the dialog does not know what the
+// controller runs). Both are a COMMAND_LONG PREFLIGHT_REBOOT_SHUTDOWN (246)
+// to system 1, component 1, from system 1, component 1, scrambled with the
+// built-in link key: the first (sequence 0) with param1 = 3 and param2 = -1
+// (reboot into the bootloader, whatever the firmware), the second
+// (sequence 1) the same request again, for a controller that missed the
+// first while its port was waking up. `index` is 0 or 1; anything else gives
+// an empty array.
+inline QByteArray upgradePrepFrame(int index)
+{
+    static const std::array<QByteArray, 2> frames = [] {
+        std::array<QByteArray, 2> f;
+        const LinkScrambler scrambler(defaultLinkKey());
+        for (int i = 0; i < 2; ++i) {
+            QByteArray payload(33, '\0');
+            LinkProtocol::putF32(payload, 0, 3.0f);  // param1
+            LinkProtocol::putF32(payload, 4, -1.0f); // param2: any firmware
+            LinkProtocol::putU16(payload, 28, LinkProtocol::CMD_PREFLIGHT_REBOOT_SHUTDOWN);
+            payload[30] = 1; // target system
+            payload[31] = 1; // target component
+            payload[32] = 0; // confirmation
+            QByteArray frame = LinkProtocol::buildFrame(LinkProtocol::MSG_COMMAND_LONG, 1, 1,
+                                                        uint8_t(i), payload);
+            scrambler.encrypt(frame);
+            f[size_t(i)] = frame;
+        }
+        return f;
+    }();
+    return (index == 0 || index == 1) ? frames[size_t(index)] : QByteArray();
+}
+// Pause between the two preparatory frames, and after reopening the port at
+// the bootloader's rate.
+constexpr int kUpgradePrepPauseMs = 500;
+constexpr int kUpgradeReopenPauseMs = 100;
+
 // Default firmware decryption keys (settings "firmware/keyType1" for type 1
 // and "firmware/keyOther" for every other type). Each is put together byte by
 // byte when it is needed; callers wipe the copy after use.

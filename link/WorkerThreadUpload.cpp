@@ -58,14 +58,5 @@ void WorkerThread::firmwareUpload(QByteArray file, int fctype)
     Uploader uploader(serialPort, fctype, nullptr);
     connect(&uploader, &Uploader::signal_upgradeProgressChanged, this,
             &WorkerThread::signal_upgradeProgressChanged);
-    const int r1 = uploader.upload(package.image1, 1, int(total));
-    if (r1 != 0) {
-        qDebug() << "image 1 failed " << r1;
-        emit signal_upgradeResult(false);
-        return;
-    }
-    const int r2 = uploader.upload(package.image2, 2, int(total));
-    if (r2 != 0)
-        qDebug() << "image 2 failed " << r2;
-    emit signal_upgradeResult(r2 == 0);
+    emit signal_upgradeResult(uploader.uploadPackage(package));
 }

@@ -1,7 +1,7 @@
 #include "ConnectProgress.h"
 
-#include "FcNotice.h"
 #include "QRoundProgressBar.h"
+#include "UploaderDlg.h"
 #include "ui_ConnectProgress.h"
 
 #include <QTimer>
@@ -28,6 +28,7 @@ void ConnectProgress::initProgressRing()
     ui->label_hint->hide();
     m_timer = new QTimer;
     m_tick = 0;
+    m_uploaderDlg = new UploaderDlg;
 }
 
 void ConnectProgress::connectSignals()
@@ -69,6 +70,5 @@ void ConnectProgress::setProgressBarValue()
 
 void ConnectProgress::on_pushButton_uploader_clicked()
 {
-    // The upgrade without a link is not built yet.
-    FcNotice::information(this, tr("提示"), tr("无链接的固件升级尚未完成，暂不可用。"));
+    m_uploaderDlg->show();
 }

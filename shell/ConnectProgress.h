@@ -9,6 +9,7 @@ class ConnectProgress;
 }
 class QRoundProgressBar;
 class QTimer;
+class UploaderDlg;
 
 class ConnectProgress : public QWidget {
     Q_OBJECT
@@ -28,6 +29,9 @@ public:
 
     QRoundProgressBar* m_roundBar = nullptr;
     Ui::ConnectProgress* ui;
+    // The upgrade dialog, made once without a parent; it lives as long as
+    // the program.
+    UploaderDlg* uploaderDlg() const { return m_uploaderDlg; }
 
 signals:
     void connectToUavSignal();
@@ -47,4 +51,5 @@ private:
     QTimer* m_timer = nullptr;
     int m_tick = 0;
     bool m_connected = false;
+    UploaderDlg* m_uploaderDlg = nullptr;
 };

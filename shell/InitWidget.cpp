@@ -464,6 +464,7 @@ void InitWidget::wireWorker(WorkerThread* w)
     connectCurrent(w, &WorkerThread::signal_upgradeResult, m_toolPage, &ToolWidget::upgradeResult, &m_workerGeneration);
     connectCurrent(w, &WorkerThread::signal_getDroneInformation, this, &InitWidget::getDroneInformation, &m_workerGeneration);
     connectCurrent(w, &WorkerThread::signal_fileError, this, &InitWidget::fileError, &m_workerGeneration);
+    connectCurrent(w, &WorkerThread::signal_fileError, m_toolPage, &ToolWidget::upgradeFileError, &m_workerGeneration);
     connectCurrent(w, &WorkerThread::signal_sendSyType, this, &InitWidget::displaySyType, &m_workerGeneration);
 
     // Table C: basic-settings container.

@@ -1,6 +1,12 @@
 // The hand-over of the port to the simulated bootloader on an entry frame.
 #include "SimEngine.h"
 
+namespace {
+// What findEntryFrame returns for one of the upgrade dialog's two
+// preparatory frames, which name no firmware type.
+constexpr int kUpgradePrepEntry = 1000;
+} // namespace
+
 int SimEngine::findEntryFrame(const QByteArray& window, int* endPos) const
 {
     int best = -1;
@@ -15,6 +21,15 @@ int SimEngine::findEntryFrame(const QByteArray& window, int* endPos) const
             best = t;
         }
     }
+    // The upgrade dialog's frames ask for the bootloader without a type.
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray f = FcConstants::upgradePrepFrame(i);
+        const int idx = window.indexOf(f);
+        if (idx >= 0 && (bestIdx < 0 || idx < bestIdx)) {
+            bestIdx = idx;
+            best = kUpgradePrepEntry;
+        }
+    }
     if (best >= 0)
         *endPos = bestIdx + kEntryFrameLength;
     return best;
@@ -22,6 +37,10 @@ int SimEngine::findEntryFrame(const QByteArray& window, int* endPos) const
 
 void SimEngine::enterBootloader(int fctype)
 {
+    // Entered through the upgrade dialog's frames: the bootloader decrypts
+    // with its own key (the handler gets -1 for "no type named").
+    if (fctype == kUpgradePrepEntry)
+        fctype = -1;
     SimBootloaderHandler* handler;
     {
         QMutexLocker l(&m_s->mutex);

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Sets up and builds the tool, starts the simulated flight controller on a
 # pseudo-terminal and opens the tool connected to it.
+# --no-connect (first argument): the tool opens on its connect page instead
+# (for the upgrade dialog, which works without a link).
 # --offer-update: a local software server announces a newer version
 # (tools/demo-update.sh).
+# Other arguments go to the tool.
 set -euo pipefail
+connect_arg=(--connect)
+if [ "${1:-}" = "--no-connect" ]; then
+  connect_arg=()
+  shift
+fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=demo-update.sh
 source "$root/tools/demo-update.sh"
@@ -13,7 +21,29 @@ bash "$root/tools/setup-deps.sh" --demo
 build="${BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # shellcheck disable=SC2046
-cmake --build "$build" -j"$(nproc)" --target fcsim fcconfig $(demo_update_targets)
+cmake --build "$build" -j"$(nproc)" --target fcsim fcconfig fchttpstub-server fcdemofirmware $(demo_update_targets)
+
+# The demo's settings live in a throwaway folder (removed at the end), so the
+# user's own settings are never touched. Font aliases come along.
+demo_dir="$(mktemp -d)"
+if [ -d "${XDG_CONFIG_HOME:-$HOME/.config}/fontconfig" ]; then
+  mkdir -p "$demo_dir/config"
+  cp -r "${XDG_CONFIG_HOME:-$HOME/.config}/fontconfig" "$demo_dir/config/"
+fi
+export XDG_CONFIG_HOME="$demo_dir/config"
+cleanup() {
+  [ -n "${sim_pid:-}" ] && kill "$sim_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -f "${simout:-}"
+  demo_update_cleanup
+  if declare -F firmware_demo_cleanup >/dev/null; then firmware_demo_cleanup; fi
+  rm -rf "$demo_dir"
+}
+trap cleanup EXIT
+
+# --- firmware server, demo key and signed packages ---
+source "$root/tools/demo-firmware.sh"
+# --- end of firmware part ---
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "No display found: starting a virtual one (Xvfb :77)."
@@ -26,13 +56,6 @@ fi
 simout="$(mktemp)"
 "$build/sim/fcsim" >"$simout" 2>&1 &
 sim_pid=$!
-cleanup() {
-  kill "$sim_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -f "$simout"
-  demo_update_cleanup
-}
-trap cleanup EXIT
 demo_update_start "$build"
 
 port="$(demo_announced PORT "$simout")"
@@ -58,6 +81,6 @@ else
   echo "The registration server did not start (registration will report no network):"; cat "$regout"
 fi
 # --- end of the registration server block
-"$build/shell/fcconfig" --port "$port" --connect "$@" || rc=$?
+"$build/shell/fcconfig" --port "$port" ${connect_arg[@]+"${connect_arg[@]}"} "$@" || rc=$?
 demo_update_report "$build"
 exit "${rc:-0}"

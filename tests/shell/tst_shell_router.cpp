@@ -9,6 +9,8 @@
 #include "InitWidget.h"
 #include "ShellTestUtil.h"
 #include "ToolWidget.h"
+
+#include <QNetworkAccessManager>
 #include "WorkerThread.h"
 #include "ui_InitWidget.h"
 #include "ui_ToolWidget.h"
@@ -253,8 +255,8 @@ void TstShellRouter::firmwareMinimum()
     QCOMPARE(w.toolPage()->ui->label_fcVersion_v->text(), text);
     QCOMPARE(record.count(kLowFirmware), notices);
     QCOMPARE(w.currentPage(), pageAfter);
-    if (pageAfter == 4) // the tools page's firmware check ran (and says it is not built yet)
-        QVERIFY(!w.toolPage()->ui->label_upload_des->text().isEmpty());
+    if (pageAfter == 4) // the tools page's firmware check ran: its notes request is out
+        QCOMPARE(w.toolPage()->findChildren<QNetworkAccessManager*>().size(), 1);
 }
 
 void TstShellRouter::firmwareNoticeOpensOnceAndJumpsOnlyWhenConnected_data()

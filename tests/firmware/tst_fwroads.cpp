@@ -1,0 +1,211 @@
+// Both firmware roads end to end: a signed package from the local firmware
+// server flashed into the simulated bootloader, from the tools page over
+// the live link and from the upgrade dialog without one; a port that will
+// not open, and a cable pulled during the flash on both roads.
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ConnectProgress.h"
+#include "FcSimulator.h"
+#include "FwPageUtil.h"
+#include "FwTestUtil.h"
+#include "InitWidget.h"
+#include "SimBootloader.h"
+#include "ToolWidget.h"
+#include "UploaderDlg.h"
+#include "ui_ConnectProgress.h"
+#include "ui_ToolWidget.h"
+#include "ui_UploaderDlg.h"
+
+namespace {
+
+const QByteArray kPackagePath = "/fc/Hx9v2_210218.firmware";
+const QString kToolsOk = QStringLiteral("升级成功,应用将自动关闭请再次打开应用进行调节");
+const QString kToolsFailed = QStringLiteral("升级失败,请检查设备后在主界面进行升级");
+const QString kDialogFailed = QStringLiteral("升级失败,请检查设备后再次升级");
+
+// A controller with its bootloader on a pseudo-terminal, a firmware server
+// with one signed package for entry 0, and the test keys of the images.
+struct Road {
+    FwPage::Rig rig;
+    SimBootloader boot;
+    FcSimulator sim;
+    QByteArray plain1, plain2;
+
+    bool start(int size1, int size2)
+    {
+        FwTest::useTestKeys(rig.dir.path());
+        boot.setFlashSize(512 * 1024);
+        sim.setBootloader(&boot);
+        if (!sim.start())
+            return false;
+        FcSettings::setExplicitPort(sim.portPath());
+        plain1 = FwTest::randomBytes(size1, 1);
+        plain2 = FwTest::randomBytes(size2, 2);
+        rig.publish(kPackagePath, FwTest::package(plain1, plain2, FwTest::testKeyOther()));
+        return true;
+    }
+    bool flashed() const
+    {
+        return boot.flash(1).left(plain1.size()) == plain1 && boot.flash(2).left(plain2.size()) == plain2;
+    }
+    bool noticed(const QString& text) const { return rig.noticeTexts().contains(text); }
+};
+
+// The central widget connected to the simulated controller.
+InitWidget* connectedShell()
+{
+    auto* w = new InitWidget;
+    w->resize(1100, 690);
+    w->show();
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("pushButton_connect")), Qt::LeftButton);
+    QElapsedTimer t;
+    t.start();
+    while (!w->isConnected() && t.elapsed() < 8000)
+        QTest::qWait(20);
+    return w;
+}
+
+} // namespace
+
+class TstFwRoads : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { FcSettings::setExplicitPort(QString()); }
+    void toolsPageFlashesOverTheLink();
+    void toolsPageDownloadAfterLinkLost();
+    void dialogFlashesWithoutLinkAndAgain();
+    void dialogPortThatWillNotOpen();
+    void dialogMalformedPackage();
+    void cablePulledDuringFlash_data();
+    void cablePulledDuringFlash();
+};
+
+void TstFwRoads::toolsPageFlashesOverTheLink()
+{
+    Road road;
+    QVERIFY(road.start(300000, 200000)); // a package of 500,008 bytes
+    std::unique_ptr<InitWidget> w(connectedShell());
+    QVERIFY(w->isConnected());
+    ToolWidget* tool = w->toolPage();
+    QTest::mouseClick(tool->ui->pushButton_upload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(road.noticed(kToolsOk), 60000);
+    QCOMPARE(tool->ui->label_upload_des->text(), QStringLiteral("升级成功"));
+    QVERIFY(road.flashed());
+    QCOMPARE(road.boot.enteredType(), 0);
+}
+
+void TstFwRoads::toolsPageDownloadAfterLinkLost()
+{
+    Road road;
+    QVERIFY(road.start(300000, 200000));
+    std::unique_ptr<InitWidget> w(connectedShell());
+    QVERIFY(w->isConnected());
+    road.sim.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isConnected(), 8000);
+    QTest::mouseClick(w->toolPage()->ui->pushButton_upload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(road.noticed(kToolsFailed), 8000);
+    QCOMPARE(w->toolPage()->ui->label_upload_des->text(), QStringLiteral("升级失败"));
+}
+
+void TstFwRoads::dialogFlashesWithoutLinkAndAgain()
+{
+    Road road;
+    QVERIFY(road.start(4096, 2048));
+    road.rig.server.setFile("/fc/version.txt", "V2 210218");
+    ConnectProgress page;
+    QTest::mouseClick(page.ui->pushButton_uploader, Qt::LeftButton);
+    UploaderDlg* dlg = page.uploaderDlg();
+    QVERIFY(dlg->isVisible());
+    QTest::mouseClick(dlg->ui->pushButton_check, Qt::LeftButton);
+    QTRY_VERIFY(dlg->ui->pushButton_upload->isEnabled());
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QTest::mouseClick(dlg->ui->pushButton_upload, Qt::LeftButton);
+        QTRY_VERIFY(dlg->isFlashing());
+        QVERIFY(!dlg->ui->pushButton_check->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->isFlashing(), 30000);
+        QCOMPARE(dlg->ui->label_upload_des->text(), QStringLiteral("升级成功"));
+        QVERIFY(road.rig.notices.isEmpty());
+        QVERIFY(dlg->ui->pushButton_upload->isEnabled());
+        QVERIFY(dlg->ui->pushButton_check->isEnabled());
+        QVERIFY(road.flashed());
+        QCOMPARE(road.boot.enterCount(), 1); // the second attempt finds it still in its bootloader
+    }
+    dlg->close();
+}
+
+void TstFwRoads::dialogPortThatWillNotOpen()
+{
+    Road road;
+    QVERIFY(road.start(1024, 1024));
+    FcSettings::setExplicitPort(QStringLiteral("/dev/no-such-tty"));
+    UploaderDlg dlg;
+    dlg.ui->pushButton_upload->setEnabled(true);
+    QTest::mouseClick(dlg.ui->pushButton_upload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!road.rig.notices.isEmpty(), 10000);
+    QCOMPARE(road.rig.noticeTexts(), QStringList(kDialogFailed + QStringLiteral("\n串口无法打开")));
+    QCOMPARE(dlg.ui->label_upload_des->text(), QStringLiteral("升级失败: 串口无法打开"));
+    QVERIFY(dlg.ui->pushButton_upload->isEnabled());
+    QVERIFY(!road.boot.entered());
+}
+
+void TstFwRoads::dialogMalformedPackage()
+{
+    Road road;
+    QVERIFY(road.start(1024, 1024));
+    QByteArray bad = FwTest::package(road.plain1, road.plain2, FwTest::testKeyOther());
+    bad.chop(1); // the lengths no longer add up
+    road.rig.publish(kPackagePath, bad);
+    UploaderDlg dlg;
+    dlg.ui->pushButton_upload->setEnabled(true);
+    QTest::mouseClick(dlg.ui->pushButton_upload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!road.rig.notices.isEmpty(), 10000);
+    QCOMPARE(road.rig.noticeTexts(), QStringList(QStringLiteral("文件格式出错")));
+    QVERIFY(dlg.ui->pushButton_upload->isEnabled());
+    QVERIFY(!dlg.isFlashing());
+    QTest::qWait(200);
+    QVERIFY(!road.boot.entered()); // nothing was written to the controller
+}
+
+void TstFwRoads::cablePulledDuringFlash_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("tools page") << false;
+    QTest::newRow("dialog") << true;
+}
+
+void TstFwRoads::cablePulledDuringFlash()
+{
+    QFETCH(bool, dialog);
+    Road road;
+    QVERIFY(road.start(400000, 100000));
+    std::unique_ptr<InitWidget> w;
+    std::unique_ptr<UploaderDlg> dlg;
+    QProgressBar* bar;
+    if (dialog) {
+        dlg.reset(new UploaderDlg);
+        dlg->ui->pushButton_upload->setEnabled(true);
+        bar = dlg->ui->progressBar_upload;
+        QTest::mouseClick(dlg->ui->pushButton_upload, Qt::LeftButton);
+    } else {
+        w.reset(connectedShell());
+        QVERIFY(w->isConnected());
+        bar = w->toolPage()->ui->progressBar_upload;
+        QTest::mouseClick(w->toolPage()->ui->pushButton_upload, Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(road.boot.commands().contains(QStringLiteral("erase")) && bar->value() >= 5, 30000);
+    road.sim.stop(); // the cable is pulled
+    QElapsedTimer t;
+    t.start();
+    const QString failed = dialog ? kDialogFailed : kToolsFailed;
+    QTRY_VERIFY_WITH_TIMEOUT(road.noticed(failed), 8000);
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    if (dialog)
+        QVERIFY(dlg->ui->pushButton_upload->isEnabled());
+}
+
+QTEST_MAIN(TstFwRoads)
+#include "tst_fwroads.moc"
