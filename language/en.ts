@@ -1858,7 +1858,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>请选择固件</source>
-        <translation>Please select a firmware</translation>
+        <translation>Firmware:</translation>
     </message>
     <message>
         <source>时间</source>
@@ -2038,7 +2038,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>定制固件请输入密码</source>
-        <translation>Please enter the password for custom firmware</translation>
+        <translation>Custom (password)</translation>
     </message>
     <message>
         <source>Hx9V1 植保飞控升级到V2飞控</source>
@@ -2046,7 +2046,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>点击查看固件版本</source>
-        <translation>Click to view the firmware version</translation>
+        <translation>Check versions</translation>
     </message>
     <message>
         <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
@@ -2064,7 +2064,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>最新版本:</source>
-        <translation>Lastest version:</translation>
+        <translation>Latest version:</translation>
     </message>
     <message>
         <source>当前版本:</source>
@@ -2098,7 +2098,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>飞控序列号:</source>
-        <translation>FC serial number:</translation>
+        <translation>Serial number:</translation>
     </message>
     <message>
         <source>QLineEdit{color:rgb(122, 122, 122);border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}</source>
@@ -2144,11 +2144,11 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>飞机型号:</source>
-        <translation>Plane Model:</translation>
+        <translation>Aircraft model:</translation>
     </message>
     <message>
         <source>飞机编号:</source>
-        <translation>Plane Number:</translation>
+        <translation>Aircraft number:</translation>
     </message>
     <message>
         <source>网络连接错误</source>
@@ -2168,7 +2168,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>正在升级过程中请勿进行任何操作或移除设备</source>
-        <translation>upgrading,Please do not operate or remove equipment</translation>
+        <translation>Upgrading: do not operate or unplug the device</translation>
     </message>
     <message>
         <source>文件格式出错</source>
@@ -2276,7 +2276,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>请选择固件类型</source>
-        <translation>Please select firmware type</translation>
+        <translation>Firmware type:</translation>
     </message>
     <message>
         <source>Hx9V2 植保飞控正式固件</source>
@@ -2292,7 +2292,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>定制固件需输入密码</source>
-        <translation>Password is required to customize firmware</translation>
+        <translation>Custom (password)</translation>
     </message>
     <message>
         <source>Hx9V1 升级为V2正式固件</source>
@@ -2300,7 +2300,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>点击查看固件版本</source>
-        <translation>Click to view the firmware version</translation>
+        <translation>Check versions</translation>
     </message>
     <message>
         <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
@@ -2344,7 +2344,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>版本介绍，请仔细查看，以免升级错误固件，可能会导致摔机等事故。</source>
-        <translation>Please check the version description carefully to avoid upgrading the wrong firmware, which may cause accidents such as crashes.</translation>
+        <translation>Read the version notes carefully: the wrong firmware can cause accidents such as crashes.</translation>
     </message>
     <message>
         <source>网络连接错误</source>
@@ -2364,7 +2364,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>正在升级过程中请勿进行任何操作或移除设备</source>
-        <translation>upgrading,Please do not operate or remove equipment</translation>
+        <translation>Upgrading: do not operate or unplug the device</translation>
     </message>
     <message>
         <source>未找到USB串口</source>
@@ -2388,7 +2388,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>升级失败</source>
-        <translation>failure</translation>
+        <translation>Upgrade failed</translation>
     </message>
     <message>
         <source>通知</source>

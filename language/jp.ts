@@ -1858,7 +1858,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>请选择固件</source>
-        <translation>ファームウェアを選択</translation>
+        <translation>ファームウェア</translation>
     </message>
     <message>
         <source>时间</source>
@@ -2038,7 +2038,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>定制固件请输入密码</source>
-        <translation>カスタムファームウェアはパスワードを入力</translation>
+        <translation>カスタム(パスワード)</translation>
     </message>
     <message>
         <source>Hx9V1 植保飞控升级到V2飞控</source>
@@ -2098,7 +2098,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>飞控序列号:</source>
-        <translation>FCシリアル番号:</translation>
+        <translation>シリアル番号:</translation>
     </message>
     <message>
         <source>QLineEdit{color:rgb(122, 122, 122);border:1px solid rgb(122, 122, 122);border-radius:4px;background:transparent;}</source>

@@ -1858,7 +1858,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>请选择固件</source>
-        <translation>펌웨어를 선택하십시오</translation>
+        <translation>펌웨어 선택</translation>
     </message>
     <message>
         <source>时间</source>

@@ -45,6 +45,8 @@
 #include "ToolWidget.h"
 #include "ui_ToolWidget.h"
 #include "UpdateDlg.h"
+#include "UploaderDlg.h"
+#include "ui_UploaderDlg.h"
 #include "ui_UpdateDlg.h"
 #include "adv_gain.h"
 #include "ui_MainWindow.h"
@@ -163,6 +165,35 @@ void updateStates(QWidget* w, const Check& check)
     }
 }
 
+// The upgrade dialog the connect page opens, with the status texts an
+// upgrade writes under its progress bar (the port failures included).
+QWidget* openUploaderDialog(MainWindow& window)
+{
+    auto* connect = window.findChild<ConnectProgress*>();
+    if (!connect || !connect->uploaderDlg())
+        return nullptr;
+    UploaderDlg* dialog = connect->uploaderDlg();
+    dialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    dialog->show();
+    return dialog;
+}
+
+void uploaderStates(QWidget* w, const Check& check)
+{
+    auto* dialog = static_cast<UploaderDlg*>(w);
+    const QString failed = UploaderDlg::tr("升级失败") + QStringLiteral(": ");
+    for (const QString& text : {UploaderDlg::tr("网络连接错误"), UploaderDlg::tr("正在下载固件"),
+                                UploaderDlg::tr("固件校验失败，未升级"),
+                                UploaderDlg::tr("正在升级过程中请勿进行任何操作或移除设备"),
+                                UploaderDlg::tr("升级成功"), failed + UploaderDlg::tr("未找到USB串口"),
+                                failed + UploaderDlg::tr("串口无法打开"), UploaderDlg::tr("升级失败")}) {
+        dialog->ui->label_upload_des->setText(text);
+        check();
+    }
+    dialog->ui->label_upload_des->clear();
+    dialog->hide();
+}
+
 template <class Page>
 QWidget* pageOf(MainWindow& window)
 {
@@ -195,6 +226,7 @@ const QList<PageRow>& pages()
         {"expansion modules", pageOf<Adv_expand>},
         {"tools", pageOf<ToolWidget>, toolStates},
         {"self-update", openUpdateDialog, updateStates},
+        {"upgrade dialog", openUploaderDialog, uploaderStates},
     };
     return rows;
 }
