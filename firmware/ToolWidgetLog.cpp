@@ -37,6 +37,8 @@ void ToolWidget::initTableWidget()
     ui->progressBar_upload->setRange(0, 100);
     ui->progressBar_log->setRange(0, 100);
     ui->progressBar_log->setValue(0);
+    // The note under the band names the folder the logs go to on this system.
+    ui->label_des->setText(tr("日志下载完成后,自动保存于%1文件夹中").arg(FcPaths::shown(FcPaths::logDir())));
 }
 
 void ToolWidget::initLogConnections()
@@ -114,12 +116,12 @@ void ToolWidget::displayLogProgress(int percent) { ui->progressBar_log->setValue
 
 void ToolWidget::logIsfinishAndWriteToFile(QByteArray log)
 {
-    const QString dir = QStringLiteral("C://newLogFile");
+    const QString dir = FcPaths::logDir();
     const QString path = FcPaths::map(FcPaths::logDir() + m_logTimeText + QStringLiteral("__") + m_logIdText +
                                       QStringLiteral(".bin"));
     QString error;
     if (!FcPaths::ensureDir(dir)) {
-        error = tr("无法创建文件夹 %1").arg(FcPaths::map(dir));
+        error = tr("无法创建文件夹 %1").arg(FcPaths::shown(dir));
     } else {
         // Written whole or not at all: a file of the same name is replaced
         // only once the new one is complete.

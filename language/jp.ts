@@ -265,12 +265,12 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
         <translation>このIDは既に登録されています</translation>
     </message>
     <message>
-        <source>ID中不能有逗号、换行或其他控制字符</source>
-        <translation>IDにカンマ、改行などの制御文字は使えません</translation>
-    </message>
-    <message>
         <source>无法写入文件 %1: %2</source>
         <translation>ファイル %1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>ID中不能有逗号、换行、控制字符或无效的字符</source>
+        <translation>ID にカンマ、改行、制御文字、無効な文字は使えません</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1411,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>数据导入完成</source>
         <translation>データの読込みが完了しました</translation>
     </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>ファイル：%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1745,6 +1749,46 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>缺少元素：%1</source>
         <translation>要素がありません：%1</translation>
+    </message>
+    <message>
+        <source>文件在文档结束之前就中断了</source>
+        <translation>ドキュメントの終わりより前にファイルが途切れています</translation>
+    </message>
+    <message>
+        <source>参数值中出现了元素</source>
+        <translation>値の中に要素があります</translation>
+    </message>
+    <message>
+        <source>不是格式正确的XML</source>
+        <translation>正しい形式の XML ではありません</translation>
+    </message>
+    <message>
+        <source>XML读取出错</source>
+        <translation>XML を読み取れません</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列：%3</source>
+        <translation>%1 行 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 不是可选的值（%3）</source>
+        <translation>%1 の値 %2 は選べる値ではありません（%3）</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许范围（%3）</source>
+        <translation>%1 の値 %2 は許容範囲外です（%3）</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 与 %3 的值 %4 不是已知的机架（SHAPE, FRAME：%5）</source>
+        <translation>%1 の値 %2 と %3 の値 %4 は既知の機体構成ではありません（SHAPE, FRAME：%5）</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 低于 %3 的值 %4，前者不能低于后者</source>
+        <translation>%1 の値 %2 が %3 の値 %4 より低くなっています。前者を後者より低くすることはできません</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2225,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>升级失败,请检查设备后在主界面进行升级</source>
         <translation>アップグレード失敗。機器を確認し、メイン画面からアップグレードしてください</translation>
+    </message>
+    <message>
+        <source>日志下载完成后,自动保存于%1文件夹中</source>
+        <translation>ダウンロードしたログは %1 フォルダーに自動保存されます</translation>
     </message>
 </context>
 <context>

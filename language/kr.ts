@@ -265,12 +265,12 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
         <translation>이 ID는 이미 있습니다</translation>
     </message>
     <message>
-        <source>ID中不能有逗号、换行或其他控制字符</source>
-        <translation>ID에는 쉼표, 줄바꿈 등 제어 문자를 쓸 수 없습니다</translation>
-    </message>
-    <message>
         <source>无法写入文件 %1: %2</source>
         <translation>파일 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>ID中不能有逗号、换行、控制字符或无效的字符</source>
+        <translation>ID에는 쉼표, 줄바꿈, 제어 문자, 잘못된 문자를 넣을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1411,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>数据导入完成</source>
         <translation>데이터 가져오기 완료</translation>
     </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>파일: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1745,6 +1749,46 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>缺少元素：%1</source>
         <translation>누락된 요소: %1</translation>
+    </message>
+    <message>
+        <source>文件在文档结束之前就中断了</source>
+        <translation>문서가 끝나기 전에 파일이 끊겼습니다</translation>
+    </message>
+    <message>
+        <source>参数值中出现了元素</source>
+        <translation>값 안에 요소가 있습니다</translation>
+    </message>
+    <message>
+        <source>不是格式正确的XML</source>
+        <translation>올바른 형식의 XML이 아닙니다</translation>
+    </message>
+    <message>
+        <source>XML读取出错</source>
+        <translation>XML을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列：%3</source>
+        <translation>%1행 %2열: %3</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 不是可选的值（%3）</source>
+        <translation>%1의 값 %2은(는) 선택할 수 있는 값이 아닙니다(%3)</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许范围（%3）</source>
+        <translation>%1의 값 %2은(는) 허용 범위를 벗어났습니다(%3)</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 与 %3 的值 %4 不是已知的机架（SHAPE, FRAME：%5）</source>
+        <translation>%1의 값 %2와(과) %3의 값 %4은(는) 알려진 기체 구성이 아닙니다(SHAPE, FRAME: %5)</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 低于 %3 的值 %4，前者不能低于后者</source>
+        <translation>%1의 값 %2이(가) %3의 값 %4보다 낮습니다. 앞의 값은 뒤의 값보다 낮을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2225,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>升级失败,请检查设备后在主界面进行升级</source>
         <translation>업그레이드 실패. 장치를 확인한 후 메인 화면에서 업그레이드하십시오</translation>
+    </message>
+    <message>
+        <source>日志下载完成后,自动保存于%1文件夹中</source>
+        <translation>다운로드한 로그는 %1 폴더에 자동 저장됩니다</translation>
     </message>
 </context>
 <context>

@@ -265,12 +265,12 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
         <translation>该ID已经存在</translation>
     </message>
     <message>
-        <source>ID中不能有逗号、换行或其他控制字符</source>
-        <translation>ID中不能有逗号、换行或其他控制字符</translation>
-    </message>
-    <message>
         <source>无法写入文件 %1: %2</source>
         <translation>无法写入文件 %1: %2</translation>
+    </message>
+    <message>
+        <source>ID中不能有逗号、换行、控制字符或无效的字符</source>
+        <translation>ID中不能有逗号、换行、控制字符或无效的字符</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1411,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>数据导入完成</source>
         <translation>数据导入完成</translation>
     </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1745,6 +1749,46 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>缺少元素：%1</source>
         <translation>缺少元素：%1</translation>
+    </message>
+    <message>
+        <source>文件在文档结束之前就中断了</source>
+        <translation>文件在文档结束之前就中断了</translation>
+    </message>
+    <message>
+        <source>参数值中出现了元素</source>
+        <translation>参数值中出现了元素</translation>
+    </message>
+    <message>
+        <source>不是格式正确的XML</source>
+        <translation>不是格式正确的XML</translation>
+    </message>
+    <message>
+        <source>XML读取出错</source>
+        <translation>XML读取出错</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列：%3</source>
+        <translation>第%1行第%2列：%3</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 不是可选的值（%3）</source>
+        <translation>%1 的值 %2 不是可选的值（%3）</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许范围（%3）</source>
+        <translation>%1 的值 %2 超出允许范围（%3）</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 与 %3 的值 %4 不是已知的机架（SHAPE, FRAME：%5）</source>
+        <translation>%1 的值 %2 与 %3 的值 %4 不是已知的机架（SHAPE, FRAME：%5）</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 低于 %3 的值 %4，前者不能低于后者</source>
+        <translation>%1 的值 %2 低于 %3 的值 %4，前者不能低于后者</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2225,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>升级失败,请检查设备后在主界面进行升级</source>
         <translation>升级失败,请检查设备后在主界面进行升级</translation>
+    </message>
+    <message>
+        <source>日志下载完成后,自动保存于%1文件夹中</source>
+        <translation>日志下载完成后,自动保存于%1文件夹中</translation>
     </message>
 </context>
 <context>

@@ -64,4 +64,9 @@ bool ensureDir(const QString& windowsDirPath)
     return QDir().mkpath(dir);
 }
 
+QString shown(const QString& windowsPath)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(map(windowsPath)));
+}
+
 } // namespace FcPaths

@@ -40,4 +40,9 @@ QString map(const QString& windowsPath);
 // exists afterwards.
 bool ensureDir(const QString& windowsDirPath);
 
+// The mapped path as notices show it to the user: single separators in the
+// system's own form and no trailing separator (C:\pram\zeriza9 on
+// Windows, /home/ann/.local/share/pram/zeriza9 elsewhere).
+QString shown(const QString& windowsPath);
+
 } // namespace FcPaths

@@ -132,6 +132,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString fileLine() const;
+
     struct NavButton {
         QPushButton* button;
         int stackIndex;

@@ -5,7 +5,9 @@
 #include "FcConstants.h"
 #include "FcNotice.h"
 #include "FcPaths.h"
+#include "FrameTypes.h"
 #include "InitWidget.h"
+#include "ParamLimits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -106,11 +108,133 @@ QString ParamXml::encode(double value)
     return QString::number(value * FcConstants::kXmlScale + FcConstants::kXmlOffset, 'f', 5);
 }
 
+double ParamXml::decode(const QString& text)
+{
+    return (text.toDouble() - FcConstants::kXmlOffset) / FcConstants::kXmlScale;
+}
+
 bool ParamXml::isValueText(const QString& text)
 {
     bool ok = false;
     const float v = text.toFloat(&ok);
     return ok && std::isfinite(v);
+}
+
+namespace {
+
+// The reader's fault in the user's language (the reader's own text is
+// English), with where it stands in the file.
+QString readerFault(const QXmlStreamReader& r)
+{
+    QString what;
+    switch (r.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        what = ParamXml::tr("文件在文档结束之前就中断了");
+        break;
+    case QXmlStreamReader::UnexpectedElementError:
+        what = ParamXml::tr("参数值中出现了元素");
+        break;
+    case QXmlStreamReader::NotWellFormedError:
+        what = ParamXml::tr("不是格式正确的XML");
+        break;
+    default:
+        what = ParamXml::tr("XML读取出错");
+        break;
+    }
+    return ParamXml::tr("第%1行第%2列：%3").arg(r.lineNumber()).arg(r.columnNumber()).arg(what);
+}
+
+// A number as a page shows it: no exponent for ordinary values, no
+// trailing zeros.
+QString plainNumber(double v)
+{
+    if (v == 0)
+        return QStringLiteral("0");
+    return QString::number(v, 'g', std::abs(v) < 1e7 ? 9 : 7);
+}
+
+QString withUnit(const QString& number, const QString& unit)
+{
+    if (unit.isEmpty())
+        return number;
+    return unit == QStringLiteral("°") || unit == QStringLiteral("%") ? number + unit
+                                                                       : number + QLatin1Char(' ') + unit;
+}
+
+// "0 < value < 100 m", "10 ≤ value ≤ 30°".
+QString rangeText(const ParamLimits::Limit& l)
+{
+    const NumericEntry::Range& r = l.range;
+    const QString value = ParamXml::tr("值");
+    QString text;
+    if (std::isfinite(r.low))
+        text += plainNumber(r.low) + (r.lowOpen ? QStringLiteral(" < ") : QStringLiteral(" ≤ "));
+    text += value;
+    if (std::isfinite(r.high))
+        text += (r.highOpen ? QStringLiteral(" < ") : QStringLiteral(" ≤ ")) + withUnit(plainNumber(r.high), l.unit);
+    return text;
+}
+
+QString codesText(const QVector<int>& codes)
+{
+    QStringList list;
+    for (int c : codes)
+        list << QString::number(c);
+    return list.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QStringList ParamXml::valueFaults(const QList<QPair<QString, QString>>& values)
+{
+    QHash<QString, QString> elementOf; // import name -> element
+    for (const Element& e : elements())
+        elementOf.insert(e.importName, e.element);
+    QHash<QString, double> stored;
+    for (const auto& v : values)
+        stored.insert(v.first, decode(v.second));
+    const auto named = [&elementOf](const QString& parameter) {
+        return QStringLiteral("<%1> (%2)").arg(elementOf.value(parameter), parameter);
+    };
+
+    QStringList faults;
+    for (const auto& v : values) {
+        const ParamLimits::Limit* limit = ParamLimits::find(v.first);
+        const double value = stored.value(v.first);
+        if (!limit || ParamLimits::accepts(*limit, value))
+            continue;
+        if (!limit->codes.isEmpty())
+            faults << tr("%1 的值 %2 不是可选的值（%3）")
+                          .arg(named(v.first), plainNumber(value), codesText(limit->codes));
+        else
+            faults << tr("%1 的值 %2 超出允许范围（%3）")
+                          .arg(named(v.first), withUnit(plainNumber(ParamLimits::shownValue(*limit, value)), limit->unit),
+                               rangeText(*limit));
+    }
+
+    // The airframe: the pair must be one of the frame page's layouts.
+    const QString shapeName = QStringLiteral("SHAPE"), frameName = QStringLiteral("FRAME");
+    const double shape = stored.value(shapeName), frame = stored.value(frameName);
+    const bool whole = std::trunc(shape) == shape && std::trunc(frame) == frame && std::abs(shape) < 1e9
+                       && std::abs(frame) < 1e9;
+    if (!whole || FrameTypes::indexOf(int(shape), int(frame)) < 0) {
+        QStringList known;
+        for (int i = 0; i < FrameTypes::kCount; ++i) {
+            const FrameType& f = FrameTypes::at(i);
+            known << QStringLiteral("%1 (%2, %3)").arg(QString::fromLatin1(f.label)).arg(f.shape).arg(f.frame);
+        }
+        faults << tr("%1 的值 %2 与 %3 的值 %4 不是已知的机架（SHAPE, FRAME：%5）")
+                      .arg(named(shapeName), plainNumber(shape), named(frameName), plainNumber(frame),
+                           known.join(QStringLiteral(", ")));
+    }
+
+    for (const ParamLimits::Order& o : ParamLimits::orders()) {
+        const double high = stored.value(o.notBelow), low = stored.value(o.other);
+        if (high < low)
+            faults << tr("%1 的值 %2 低于 %3 的值 %4，前者不能低于后者")
+                          .arg(named(o.notBelow), plainNumber(high), named(o.other), plainNumber(low));
+    }
+    return faults;
 }
 
 ParamXml::Parsed ParamXml::parse(const QByteArray& data)
@@ -121,31 +245,34 @@ ParamXml::Parsed ParamXml::parse(const QByteArray& data)
         row.insert(elements().at(i).element, i);
     QVector<bool> seen(elements().size(), false);
 
-    auto fail = [&result](const QXmlStreamReader& r, const QString& what) {
+    auto fail = [&result](const QString& error) {
         result.ok = false;
         result.values.clear();
-        result.error = tr("第%1行：%2").arg(r.lineNumber()).arg(what);
+        result.error = error;
         return result;
+    };
+    auto failAt = [&fail](const QXmlStreamReader& r, const QString& what) {
+        return fail(tr("第%1行：%2").arg(r.lineNumber()).arg(what));
     };
 
     QXmlStreamReader r(data);
     if (!r.readNextStartElement())
-        return fail(r, r.hasError() ? r.errorString() : tr("文件中没有参数"));
+        return r.hasError() ? fail(readerFault(r)) : failAt(r, tr("文件中没有参数"));
     if (r.name() != QLatin1String("DATA"))
-        return fail(r, tr("根元素是 <%1>，不是 <DATA>").arg(r.name().toString()));
+        return failAt(r, tr("根元素是 <%1>，不是 <DATA>").arg(r.name().toString()));
     while (r.readNextStartElement()) {
         const QString name = r.name().toString();
         const auto it = row.constFind(name);
         if (it == row.constEnd())
-            return fail(r, tr("未知的元素 <%1>").arg(name));
+            return failAt(r, tr("未知的元素 <%1>").arg(name));
         if (seen[*it])
-            return fail(r, tr("元素 <%1> 重复").arg(name));
+            return failAt(r, tr("元素 <%1> 重复").arg(name));
         seen[*it] = true;
         const QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (r.hasError())
-            return fail(r, r.errorString());
+            return fail(readerFault(r));
         if (!isValueText(text))
-            return fail(r, tr("元素 <%1> 的值“%2”不是数字").arg(name, text.left(40)));
+            return failAt(r, tr("元素 <%1> 的值“%2”不是数字").arg(name, text.left(40)));
         result.values.append({elements().at(*it).importName, text});
     }
     if (!r.hasError()) {
@@ -154,22 +281,29 @@ ParamXml::Parsed ParamXml::parse(const QByteArray& data)
             r.readNext();
     }
     if (r.hasError())
-        return fail(r, r.errorString());
+        return fail(readerFault(r));
 
     QStringList missing;
     for (int i = 0; i < seen.size(); ++i)
         if (!seen[i])
             missing << elements().at(i).element;
-    if (!missing.isEmpty()) {
-        result.values.clear();
-        result.error = tr("缺少元素：%1").arg(missing.join(QStringLiteral("、")));
-        return result;
-    }
+    if (!missing.isEmpty())
+        return fail(tr("缺少元素：%1").arg(missing.join(QStringLiteral("、"))));
+
+    const QStringList faults = valueFaults(result.values);
+    if (!faults.isEmpty())
+        return fail(faults.join(QLatin1Char('\n')));
     result.ok = true;
     return result;
 }
 
 // ---- the central widget's export and import --------------------------------
+
+// The closing line of the file's notices: where the file is on this system.
+QString InitWidget::fileLine() const
+{
+    return QLatin1Char('\n') + tr("文件：%1").arg(FcPaths::shown(m_xmlPath));
+}
 
 void InitWidget::writePramToXml()
 {
@@ -210,10 +344,10 @@ void InitWidget::writePramToXml()
     if (!ok) {
         const QString why = file.error() != QFileDevice::NoError ? file.errorString() : tr("文件未写完整");
         file.cancelWriting();
-        FcNotice::information(this, tr("提示"), tr("参数导出失败，原有文件未改动：%1").arg(why));
+        FcNotice::information(this, tr("提示"), tr("参数导出失败，原有文件未改动：%1").arg(why) + fileLine());
         return;
     }
-    FcNotice::information(this, tr("提示"), tr("数据导出成功"));
+    FcNotice::information(this, tr("提示"), tr("数据导出成功") + fileLine());
 }
 
 void InitWidget::readPramFromXml()
@@ -224,27 +358,27 @@ void InitWidget::readPramFromXml()
     }
     const QString path = FcPaths::map(m_xmlPath);
     if (!QFileInfo::exists(path)) {
-        FcNotice::information(this, tr("提示"), tr("请先导出数据"));
+        FcNotice::information(this, tr("提示"), tr("请先导出数据") + fileLine());
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        FcNotice::information(this, tr("提示"), tr("参数文件无法读取，未导入任何参数：%1").arg(file.errorString()));
+        FcNotice::information(this, tr("提示"), tr("参数文件无法读取，未导入任何参数：%1").arg(file.errorString()) + fileLine());
         return;
     }
     const QByteArray data = file.read(FcConstants::kParamXmlMaxBytes + 1);
     if (data.size() > FcConstants::kParamXmlMaxBytes) {
-        FcNotice::information(this, tr("提示"), tr("参数文件过大，未导入任何参数"));
+        FcNotice::information(this, tr("提示"), tr("参数文件过大，未导入任何参数") + fileLine());
         return;
     }
     const ParamXml::Parsed parsed = ParamXml::parse(data);
     if (!parsed.ok) {
-        FcNotice::information(this, tr("提示"), tr("参数文件有误，未导入任何参数：\n%1").arg(parsed.error));
+        FcNotice::information(this, tr("提示"), tr("参数文件有误，未导入任何参数：\n%1").arg(parsed.error) + fileLine());
         return;
     }
     // Every value is handed to the worker before the notice; the pages show
     // the values as the controller reports them back.
     for (const auto& v : parsed.values)
         emit signal_pramToFc(v.first, v.second);
-    FcNotice::information(this, tr("提示"), tr("数据导入完成"));
+    FcNotice::information(this, tr("提示"), tr("数据导入完成") + fileLine());
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class ParamXml {
@@ -22,6 +23,9 @@ public:
 
     // The text of one value: value * scale + offset, five decimals.
     static QString encode(double value);
+    // The value a text of the file stands for, in double precision (the
+    // link's own decoding rounds it to a float).
+    static double decode(const QString& text);
 
     // A checked file: the (import name, encoded text) pairs in file order, or
     // the fault that makes the whole file unusable.
@@ -31,8 +35,16 @@ public:
         QList<QPair<QString, QString>> values;
     };
     // Reads the whole document: well-formed, root "DATA", every element of
-    // the table exactly once, nothing else, each text a finite number.
+    // the table exactly once, nothing else, each text a finite number, and
+    // each value one that the page editing it accepts (ParamLimits; the
+    // airframe pair from the frame table). A value outside is named with
+    // its element, the value as the page shows it and what is allowed.
     static Parsed parse(const QByteArray& data);
     // A text the link can send: a finite 32-bit float number.
     static bool isValueText(const QString& text);
+
+private:
+    // What is wrong with the values of a well-formed, complete file, one
+    // line per fault (empty when every value is accepted).
+    static QStringList valueFaults(const QList<QPair<QString, QString>>& values);
 };

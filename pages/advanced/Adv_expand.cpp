@@ -5,13 +5,12 @@
 #include "FcPaths.h"
 #include "NumericEntry.h"
 #include "PageStyle.h"
+#include "ParamLimits.h"
 #include "ui_Adv_expand.h"
 
 #include <QDir>
 #include <QPixmap>
 #include <algorithm>
-
-using Range = NumericEntry::Range;
 
 namespace {
 void showState(QLabel* label, bool ok)
@@ -37,10 +36,10 @@ Adv_expand::Adv_expand(QWidget* parent) : QWidget(parent), ui(new Ui::Adv_expand
         showState(icon, false);
 
     const auto F = NumericEntry::Parse::Float;
-    m_gpsX = new NumericEntry(ui->lineEdit_gps_x, F, Range::closed(-200, 200), this);
-    m_gpsY = new NumericEntry(ui->lineEdit_gps_y, F, Range::closed(-200, 200), this);
-    m_gpsZ = new NumericEntry(ui->lineEdit_gps_z, F, Range::closed(-200, 200), this);
-    m_rtkAngle = new NumericEntry(ui->lineEdit_rtkAngel_v, F, Range::closed(-180, 180), this);
+    m_gpsX = new NumericEntry(ui->lineEdit_gps_x, F, ParamLimits::kRtkAntennaPosition, this);
+    m_gpsY = new NumericEntry(ui->lineEdit_gps_y, F, ParamLimits::kRtkAntennaPosition, this);
+    m_gpsZ = new NumericEntry(ui->lineEdit_gps_z, F, ParamLimits::kRtkAntennaPosition, this);
+    m_rtkAngle = new NumericEntry(ui->lineEdit_rtkAngel_v, F, ParamLimits::kRtkAntennaAngle, this);
     connect(ui->lineEdit_gps_x, &QLineEdit::editingFinished, this, &Adv_expand::setGpsXValue);
     connect(ui->lineEdit_gps_y, &QLineEdit::editingFinished, this, &Adv_expand::setGpsYValue);
     connect(ui->lineEdit_gps_z, &QLineEdit::editingFinished, this, &Adv_expand::setGpsZValue);
@@ -205,7 +204,7 @@ void Adv_expand::on_pushButton_toTxt_clicked()
         FcNotice::information(this, tr("提示"), tr("该ID已经存在"));
         return;
     case CardIdList::Result::Refused:
-        FcNotice::information(this, tr("提示"), tr("ID中不能有逗号、换行或其他控制字符"));
+        FcNotice::information(this, tr("提示"), tr("ID中不能有逗号、换行、控制字符或无效的字符"));
         return;
     case CardIdList::Result::WriteFailed:
         FcNotice::information(this, tr("提示"),

@@ -2,18 +2,17 @@
 
 #include "NumericEntry.h"
 #include "PageStyle.h"
+#include "ParamLimits.h"
 #include "RadioCodeGroup.h"
 #include "ui_Adv_fence.h"
-
-using Range = NumericEntry::Range;
 
 Adv_fence::Adv_fence(QWidget* parent) : QWidget(parent), ui(new Ui::Adv_fence)
 {
     ui->setupUi(this);
     initStyle();
     const auto F = NumericEntry::Parse::Float;
-    m_alt = new NumericEntry(ui->lineEdit_alt, F, Range::closed(10, 1000), this);
-    m_radius = new NumericEntry(ui->lineEdit_radius, F, Range::closed(20, 10000), this);
+    m_alt = new NumericEntry(ui->lineEdit_alt, F, ParamLimits::kFenceAltitude, this);
+    m_radius = new NumericEntry(ui->lineEdit_radius, F, ParamLimits::kFenceRadius, this);
 
     // FENCE_ACTION: 1 return, 3 limit.
     m_action = new RadioCodeGroup(this);

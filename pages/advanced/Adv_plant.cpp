@@ -3,10 +3,9 @@
 #include "ChannelFunctionRow.h"
 #include "NumericEntry.h"
 #include "PageStyle.h"
+#include "ParamLimits.h"
 #include "RadioCodeGroup.h"
 #include "ui_Adv_plant.h"
-
-using Range = NumericEntry::Range;
 
 Adv_plant::Adv_plant(QWidget* parent) : QWidget(parent), ui(new Ui::Adv_plant)
 {
@@ -36,8 +35,8 @@ void Adv_plant::initUi()
 
     // Shown in m and m/s; the controller holds cm and cm/s.
     const auto F = NumericEntry::Parse::Float;
-    m_distance = new NumericEntry(ui->lineEdit_abDistance, F, Range::closed(2, 20), this);
-    m_speed = new NumericEntry(ui->lineEdit_abSpeed, F, Range::closed(2, 10), this);
+    m_distance = new NumericEntry(ui->lineEdit_abDistance, F, ParamLimits::kAbSwath, this);
+    m_speed = new NumericEntry(ui->lineEdit_abSpeed, F, ParamLimits::kAbSpeed, this);
 
     // WPNAV_ENABLE_U: 0 off, anything else on.
     m_uShift = new RadioCodeGroup(this);

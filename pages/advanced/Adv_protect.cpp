@@ -3,6 +3,7 @@
 #include "ChannelFunctionRow.h"
 #include "NumericEntry.h"
 #include "PageStyle.h"
+#include "ParamLimits.h"
 #include "RadioCodeGroup.h"
 #include "ui_Adv_protect.h"
 
@@ -26,13 +27,13 @@ Adv_protect::Adv_protect(QWidget* parent) : QWidget(parent), ui(new Ui::Adv_prot
 
     // Volts, unscaled; the order bound of each level is set when it is read.
     const auto F = NumericEntry::Parse::Float;
-    m_first = new NumericEntry(ui->lineEdit_fristVlot, F, Range::closed(-kInf, kInf), this);
-    m_second = new NumericEntry(ui->lineEdit_secondVlot, F, Range::closed(-kInf, kInf), this);
-    m_calibration = new NumericEntry(ui->lineEdit_calibration, F, Range::closed(10, 60), this);
+    m_first = new NumericEntry(ui->lineEdit_fristVlot, F, ParamLimits::kAlarmVoltage, this);
+    m_second = new NumericEntry(ui->lineEdit_secondVlot, F, ParamLimits::kAlarmVoltage, this);
+    m_calibration = new NumericEntry(ui->lineEdit_calibration, F, ParamLimits::kVoltageCalibration, this);
     // Metres and m/s; the controller holds cm and cm/s. The typed 0.1 m/s
     // is the slowest landing speed accepted.
-    m_rtlAlt = new NumericEntry(ui->lineEdit_alt, F, Range{0, 100, true, true}, this);
-    m_landSpeed = new NumericEntry(ui->lineEdit_speed, F, Range{0.1, 2, false, true}, this);
+    m_rtlAlt = new NumericEntry(ui->lineEdit_alt, F, ParamLimits::kReturnAltitude, this);
+    m_landSpeed = new NumericEntry(ui->lineEdit_speed, F, ParamLimits::kLandingSpeed, this);
 
     // FS_BATT_ENABLE: the controller's codes; 2, 5 and 7 have no button.
     m_protectAction = new RadioCodeGroup(this);

@@ -14,9 +14,18 @@ QString path() { return FcPaths::map(FcPaths::cardIdFile()); }
 
 bool isValidId(const QString& id)
 {
-    for (const QChar c : id) {
+    for (int i = 0; i < id.size(); ++i) {
+        const QChar c = id.at(i);
         if (c == QLatin1Char(',') || c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
+            return false;
+        // Half of a UTF-16 pair alone has no UTF-8 form: it would be
+        // written as "?" and never match again.
+        if (c.isHighSurrogate() && i + 1 < id.size() && id.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
             return false;
     }
     return true;
@@ -44,9 +53,13 @@ Outcome add(const QString& id, const QString& filePath)
         existing.close();
     }
 
-    // One entry a line: the ID and a comma (CR LF or LF line ends).
-    const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+    // One entry a line: the ID and a comma (CR LF or LF line ends). Every
+    // byte of the file is read, zero bytes too (another program, a hand
+    // edit or a file padded after a power loss may leave some); an ID holds
+    // none, so they are left out of the comparison.
+    const QStringList lines = QString::fromUtf8(content.constData(), content.size()).split(QLatin1Char('\n'));
     for (QString line : lines) {
+        line.remove(QChar(0));
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.endsWith(QLatin1Char(',')))

@@ -2,6 +2,7 @@
 
 #include "NumericEntry.h"
 #include "PageStyle.h"
+#include "ParamLimits.h"
 #include "RadioCodeGroup.h"
 #include "ui_adv_gain.h"
 
@@ -17,17 +18,22 @@ adv_gain::adv_gain(QWidget* parent) : QWidget(parent), ui(new Ui::adv_gain)
     const struct {
         Gain gain;
         QLineEdit* edit;
-        double low, high;
+        Range range;
     } gains[] = {
-        {Roll, ui->lineEdit_roll_c, 0, 300},       {Yaw, ui->lineEdit_yaw_c, 0, 300},
-        {Vertical, ui->lineEdit_vertical_c, 1, 300}, {Airline, ui->lineEdit_airLine, 0, 300},
-        {Brake, ui->lineEdit_brake, 0, 300},       {Fly, ui->lineEdit_fly, 0, 300},
-        {Driven, ui->lineEdit_driven, 0, 300},     {Sca, ui->lineEdit_harmonize, 0, 300},
-        {SpeedH, ui->lineEdit_speedGain_h, 0, 300}, {SpeedZ, ui->lineEdit_speedGain_z, 0, 300},
-        {Sensitive, ui->lineEdit_sensitive, 0, 10},
+        {Roll, ui->lineEdit_roll_c, ParamLimits::kControlGain},
+        {Yaw, ui->lineEdit_yaw_c, ParamLimits::kControlGain},
+        {Vertical, ui->lineEdit_vertical_c, ParamLimits::kVerticalControlGain},
+        {Airline, ui->lineEdit_airLine, ParamLimits::kControlGain},
+        {Brake, ui->lineEdit_brake, ParamLimits::kControlGain},
+        {Fly, ui->lineEdit_fly, ParamLimits::kControlGain},
+        {Driven, ui->lineEdit_driven, ParamLimits::kControlGain},
+        {Sca, ui->lineEdit_harmonize, ParamLimits::kControlGain},
+        {SpeedH, ui->lineEdit_speedGain_h, ParamLimits::kControlGain},
+        {SpeedZ, ui->lineEdit_speedGain_z, ParamLimits::kControlGain},
+        {Sensitive, ui->lineEdit_sensitive, ParamLimits::kSensitivityGain},
     };
     for (const auto& g : gains)
-        m_gains[g.gain] = new NumericEntry(g.edit, I, Range::closed(g.low, g.high), this);
+        m_gains[g.gain] = new NumericEntry(g.edit, I, g.range, this);
 
     // NAV_IMU_SOURCE: the performance mode.
     m_model = new RadioCodeGroup(this);

@@ -3,8 +3,7 @@
 
 #include "NumericEntry.h"
 #include "PageStyle.h"
-
-using Range = NumericEntry::Range;
+#include "ParamLimits.h"
 
 Base_configDlg::Base_configDlg(QWidget* parent) : QWidget(parent), ui(new Ui::Base_configDlg)
 {
@@ -17,10 +16,10 @@ Base_configDlg::Base_configDlg(QWidget* parent) : QWidget(parent), ui(new Ui::Ba
 
     // Shown in m/s and degrees; accepted ranges of each limit.
     const auto F = NumericEntry::Parse::Float;
-    m_velzUp = new NumericEntry(ui->lineEdit_maxUpSpeed, F, Range::openLow(0, 10), this);
-    m_velzDown = new NumericEntry(ui->lineEdit_maxDownSpeed, F, Range::openLow(0, 5), this);
-    m_loitSpeed = new NumericEntry(ui->lineEdit_maxHspeed, F, Range::closed(2, 10), this);
-    m_angleMax = new NumericEntry(ui->lineEdit_maxAngel, F, Range::closed(10, 30), this);
+    m_velzUp = new NumericEntry(ui->lineEdit_maxUpSpeed, F, ParamLimits::kClimbSpeed, this);
+    m_velzDown = new NumericEntry(ui->lineEdit_maxDownSpeed, F, ParamLimits::kDescentSpeed, this);
+    m_loitSpeed = new NumericEntry(ui->lineEdit_maxHspeed, F, ParamLimits::kHorizontalSpeed, this);
+    m_angleMax = new NumericEntry(ui->lineEdit_maxAngel, F, ParamLimits::kTiltAngle, this);
 
     connect(ui->lineEdit_maxUpSpeed, &QLineEdit::editingFinished, this, &Base_configDlg::setVelzUpValue);
     connect(ui->lineEdit_maxDownSpeed, &QLineEdit::editingFinished, this, &Base_configDlg::setVelzDownValue);

@@ -4,6 +4,7 @@
 
 #include "NumericEntry.h"
 #include "PageStyle.h"
+#include "ParamLimits.h"
 #include "PictureButtonGroup.h"
 
 namespace {
@@ -48,7 +49,7 @@ Base_installDlg::Base_installDlg(QWidget* parent)
 
     // IMU position in centimetres, -200..200 inclusive, sent unscaled.
     const auto F = NumericEntry::Parse::Float;
-    const auto range = NumericEntry::Range::closed(-200, 200);
+    const auto range = ParamLimits::kImuPosition;
     m_imuX = new NumericEntry(ui->lineEdit_imu_x, F, range, this);
     m_imuY = new NumericEntry(ui->lineEdit_imu_y, F, range, this);
     m_imuZ = new NumericEntry(ui->lineEdit_imu_z, F, range, this);

@@ -4,6 +4,7 @@
 #include "FrameTypes.h"
 #include "NumericEntry.h"
 #include "PageStyle.h"
+#include "ParamLimits.h"
 #include "RadioCodeGroup.h"
 
 #include <QPixmap>
@@ -49,7 +50,7 @@ Base_motorDlg::Base_motorDlg(QWidget* parent) : QWidget(parent), ui(new Ui::Base
 
     // Basic gains, whole numbers 1..200 sent unscaled. Roll and pitch read
     // a decimal integer; yaw and vertical read a number and cut it.
-    const auto range = NumericEntry::Range::closed(1, 200);
+    const auto range = ParamLimits::kBasicGain;
     const auto I = NumericEntry::Parse::Integer;
     const auto T = NumericEntry::Parse::TruncatedFloat;
     m_rollCorr = new NumericEntry(ui->lineEdit_roll_corr, I, range, this);

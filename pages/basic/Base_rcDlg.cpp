@@ -3,6 +3,7 @@
 
 #include "NumericEntry.h"
 #include "PageStyle.h"
+#include "ParamLimits.h"
 #include "RadioCodeGroup.h"
 
 #include <QTimer>
@@ -79,7 +80,7 @@ void Base_rcDlg::init()
 
     // Throttle dead zone: whole numbers 1..10 (the controller holds tenths).
     m_thrDz = new NumericEntry(ui->lineEdit_thr, NumericEntry::Parse::Integer,
-                               NumericEntry::Range::closed(1, 10), this);
+                               ParamLimits::kThrottleDeadZone, this);
 
     m_protectType = new RadioCodeGroup(this); // RcProtectType
     m_protectType->add(ui->radioButton_autoReturn, 1);

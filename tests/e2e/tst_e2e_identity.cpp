@@ -263,7 +263,8 @@ void TstE2eIdentity::appArmingPermission()
 void TstE2eIdentity::importBringsBackTheExportedValues()
 {
     QTest::mouseClick(tools()->ui->pushButton_export, Qt::LeftButton);
-    QCOMPARE(lastNotice(), QStringLiteral("数据导出成功"));
+    const QString where = QStringLiteral("\n文件：") + QDir::toNativeSeparators(xmlFile());
+    QCOMPARE(lastNotice(), QStringLiteral("数据导出成功") + where);
     QVERIFY(QFile::exists(xmlFile()));
 
     const QStringList sweep = WorkerThread::paramReadSweep().mid(1); // not FWVERSION
@@ -281,7 +282,7 @@ void TstE2eIdentity::importBringsBackTheExportedValues()
     m_notices.clear();
     QTest::mouseClick(tools()->ui->pushButton_import, Qt::LeftButton);
     QCOMPARE(m_notices.size(), 1);
-    QCOMPARE(lastNotice(), QStringLiteral("数据导入完成"));
+    QCOMPARE(lastNotice(), QStringLiteral("数据导入完成") + where);
     QVERIFY(m_sim.waitFor([mark](const QList<SimReceivedFrame>& r) { return paramSets(r, mark).size() >= 69; }, 5000));
     const QList<ParamSet> sets = paramSets(m_sim.received(), mark);
     QCOMPARE(sets.size(), 69);
@@ -330,6 +331,12 @@ void TstE2eIdentity::badFileSendsNothing_data()
     QTest::newRow("infinite") << swapped("<CH12>318.25000<", "<CH12>inf<") << QStringLiteral("参数文件有误");
     QTest::newRow("too large for a float") << swapped("<CH12>318.25000<", "<CH12>1e40<")
                                            << QStringLiteral("参数文件有误");
+    // Well-formed, but values that the pages would refuse: return altitude
+    // -1000 m (RTL_ALT -100000 cm), FRAME 99.
+    QTest::newRow("return altitude -1000 m") << swapped("<返航高度>2943.25000<", "<返航高度>-174681.75000<")
+                                             << QStringLiteral("参数文件有误，未导入任何参数：\n<返航高度> (RTL_ALT)");
+    QTest::newRow("FRAME 99") << swapped("<结构1>320.00000<", "<结构1>491.50000<")
+                              << QStringLiteral("参数文件有误，未导入任何参数：\n<结构2> (SHAPE) 的值 1 与 <结构1> (FRAME) 的值 99");
     QTest::newRow("element inside a value") << swapped("<CH12>318.25000<", "<CH12><x/>318.25000<")
                                             << QStringLiteral("参数文件有误");
 }

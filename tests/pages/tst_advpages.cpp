@@ -131,6 +131,7 @@ private slots:
     void monitor();
     void radarsAndModules();
     void cardIdFile();
+    void cardIdFileWithZeroBytes();
     void cardIdButton();
 };
 
@@ -774,12 +775,40 @@ void TestAdvPages::cardIdFile()
     QCOMPARE(CardIdList::add("卡号Ä", file).result, R::AlreadyPresent);
     for (const char* bad : {"a,b", "a\nb", "a\rb", "a\tb", "a\x01"})
         QCOMPARE(CardIdList::add(QString::fromLatin1(bad), file).result, R::Refused);
+    // Half a UTF-16 pair has no form in the file: refused like the others;
+    // a whole pair is an ordinary character.
+    for (const QString& half : {QString(QChar(0xD83D)) + "1234", "1234" + QString(QChar(0xDE00)),
+                                QString(QChar(0xDE00)) + QChar(0xD83D)})
+        QCOMPARE(CardIdList::add(half, file).result, R::Refused);
+    const QString pair = QStringLiteral("89\U0001F600");
+    QCOMPARE(CardIdList::add(pair, file).result, R::Added);
+    QCOMPARE(CardIdList::add(pair, file).result, R::AlreadyPresent);
     const QByteArray before = content();
     // A folder that cannot be made: reported, nothing changed.
     const CardIdList::Outcome o = CardIdList::add("123", file + "/sub/data.txt");
     QCOMPARE(o.result, R::WriteFailed);
     QVERIFY(!o.error.isEmpty());
     QCOMPARE(content(), before);
+}
+
+// Zero bytes in the list (another program, a hand edit, padding left by a
+// power loss) hide nothing from the duplicate check and stay in the file.
+void TestAdvPages::cardIdFileWithZeroBytes()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("data.txt");
+    const QByteArray padded = QByteArray("8986001,\n", 9) + QByteArray(4, '\0') + QByteArray("8986002,\n89\0" "86003,\n", 19);
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(padded);
+    }
+    using R = CardIdList::Result;
+    for (const char* known : {"8986001", "8986002", "8986003"})
+        QCOMPARE(CardIdList::add(QString::fromLatin1(known), file).result, R::AlreadyPresent);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), padded);
 }
 
 void TestAdvPages::cardIdButton()

@@ -174,6 +174,8 @@ void TestResources::pathsFollowDataHome()
     QCOMPARE(file, home.path() + QStringLiteral("/pram/zeriza9/version_104.xml"));
     QVERIFY(FcPaths::ensureDir(FcPaths::paramExportDir()));
     QVERIFY(QDir(home.path() + QStringLiteral("/pram/zeriza9")).exists());
+    // As notices show it: no doubled or trailing separator.
+    QCOMPARE(FcPaths::shown(FcPaths::logDir()), home.path() + QStringLiteral("/newLogFile"));
     if (old.isNull())
         qunsetenv("XDG_DATA_HOME");
     else

@@ -1,16 +1,24 @@
 // The parameter file of the central widget: the exported document byte for
 // byte, the refusal to export values the current link has not delivered, an
-// export that fails leaving the previous file in place, and the worker's
-// decoding of the written texts.
+// export that fails leaving the previous file in place, the import's check
+// of every value against what the pages accept, the reader's faults in the
+// user's language, the worker's decoding of the written texts, and the
+// tools page's note on where flight logs go.
 
 #include <QtTest>
 
+#include "AppStartup.h"
 #include "FcPaths.h"
 #include "InitWidget.h"
+#include "ParamXml.h"
 #include "ShellTestUtil.h"
+#include "ToolWidget.h"
 #include "WorkerThread.h"
+#include "ui_ToolWidget.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <csignal>
@@ -122,6 +130,20 @@ const QByteArray kGolden = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?
     "    <起飞灵敏>510.75000</起飞灵敏>\n"
                                       "</DATA>\n");
 
+// A file with one element's value replaced by the text of `stored` (the
+// value as the controller holds it). The golden file carries a U-turn
+// value of 0.7 that no page can set; it becomes 0 here.
+QByteArray withValue(const QString& element, double stored)
+{
+    QString doc = QString::fromUtf8(kGolden);
+    doc.replace(QStringLiteral("<航线转弯>319.47500<"), QStringLiteral("<航线转弯>318.25000<"));
+    const QRegularExpression re(QStringLiteral("<%1>[^<]*<").arg(QRegularExpression::escape(element)));
+    if (!doc.contains(re))
+        return QByteArray(); // no such element: not a file at all
+    doc.replace(re, QStringLiteral("<%1>%2<").arg(element, ParamXml::encode(stored)));
+    return doc.toUtf8();
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile f(path);
@@ -140,7 +162,12 @@ private slots:
     void failedExportKeepsThePreviousFile();
     void linkLossForgetsTheValues();
     void importWithoutLinkSendsNothing();
+    void importTakesOnlyWhatThePagesAccept_data();
+    void importTakesOnlyWhatThePagesAccept();
+    void refusalNamesElementValueAndRange();
+    void readerFaultsInTheUsersLanguage();
     void writtenTextsDecodeToTheValues();
+    void logNoteNamesTheRealFolder();
 
 private:
     void report(const QStringList& skip = {});
@@ -200,7 +227,9 @@ void TstShellParamXml::exportWritesTheDocument()
         m_notices->records.clear();
         m_w->writePramToXml();
         QCOMPARE(m_notices->records.size(), 1);
-        QCOMPARE(m_notices->records.at(0).text, QStringLiteral("数据导出成功"));
+        // The notice names the file where it really is on this system.
+        QCOMPARE(m_notices->records.at(0).text,
+                 QStringLiteral("数据导出成功\n文件：%1/pram/zeriza9/version_104.xml").arg(m_home.path()));
         QCOMPARE(readAll(file()), kGolden);
     }
 }
@@ -274,6 +303,136 @@ void TstShellParamXml::importWithoutLinkSendsNothing()
     QCOMPARE(m_notices->records.at(0).text, QStringLiteral("飞控未连接，参数未导入"));
 }
 
+void TstShellParamXml::importTakesOnlyWhatThePagesAccept_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<double>("stored"); // as the controller holds it
+    QTest::addColumn<bool>("accepted");
+    const struct {
+        const char* element;
+        double stored;
+        bool accepted;
+    } rows[] = {
+        // airframe (SHAPE 3 in the file): the pair must be a known layout
+        {"结构1", 99, false}, {"结构1", 0, true}, {"结构1", 10, false}, {"结构2", 5, true}, {"结构2", 4, false},
+        {"结构2", 2, false},
+        // directions 0, 2, 4, 6
+        {"IMU方向", 6, true}, {"IMU方向", 3, false}, {"GPS方向", 4, true}, {"GPS方向", 8, false},
+        // positions in cm, -200..200
+        {"IMU_X", -200, true}, {"IMU_Z", 200, true}, {"IMU_Y", 200.5, false}, {"GPS_X", -200.5, false},
+        {"GPS_Z", 200, true},
+        // radio page
+        {"RC类型", 3, true}, {"RC类型", 1, false}, {"RC保护类型", 5, true}, {"RC保护类型", 2, false},
+        {"飞行mode1", 23, true}, {"飞行mode2", 9, false}, {"飞行mode6", 0, false},
+        {"油门中位", 10, true}, {"油门中位", 100, true}, {"油门中位", 5, false}, {"油门中位", 110, false},
+        {"失控继续作业", 1, true}, {"失控继续作业", 2, false},
+        // flight limits in hundredths: climb 0 < v <= 10 m/s, descent 0 < v <= 5,
+        // horizontal 2..10, tilt 10..30 degrees
+        {"最大上升速度", 1, true}, {"最大上升速度", 1000, true}, {"最大上升速度", 0, false},
+        {"最大上升速度", 1001, false}, {"最大下降速度", 500, true}, {"最大下降速度", 550, false},
+        {"最大水平速度", 200, true}, {"最大水平速度", 199, false}, {"最大倾斜角度", 1000, true},
+        {"最大倾斜角度", 3000, true}, {"最大倾斜角度", 990, false}, {"最大倾斜角度", 3100, false},
+        // power page: idle speed codes, basic gains 1..200
+        {"电机", 150, true}, {"电机", 120, false}, {"基础横滚1", 1, true}, {"基础偏航1", 200, true},
+        {"基础横滚2", 0, false}, {"垂直速度感度1", 201, false},
+        // control gains 0..300, vertical 1..300, sensitivity 0..10; slider 1..3; modes 0..2
+        {"控制俯仰", 0, true}, {"控制偏航", 300, true}, {"刹车", 301, false}, {"控制垂直", 0, false},
+        {"控制垂直", 1, true}, {"水平速度感度2", -1, false}, {"灵敏感度", 10, true}, {"灵敏感度", 11, false},
+        {"震动抑制", 3, true}, {"震动抑制", 4, false}, {"震动抑制", 0, false}, {"性能模式", 2, true},
+        {"性能模式", 3, false},
+        // protection page: return altitude 0 < h < 100 m and landing speed
+        // 0.1 <= v < 2 m/s in hundredths; action codes
+        {"返航高度", -100000, false}, // -1000 m
+        {"返航高度", 0, false}, {"返航高度", 1, true}, {"返航高度", 9999, true}, {"返航高度", 10000, false},
+        {"着陆速度", 10, true}, {"着陆速度", 9, false}, {"着陆速度", 199, true}, {"着陆速度", 200, false},
+        {"电压保护", 8, true}, {"电压保护", 2, false}, {"电压保护", 7, false}, {"pmu故障", 4, true},
+        {"pmu故障", 5, false},
+        // alarm voltages: the first level (44.4 V in the file) not below the second (42 V)
+        {"second电压", 44.4, true}, {"second电压", 44.5, false}, {"frist电压", 41.9, false},
+        // pump and liquid level
+        {"水泵类型", 2, true}, {"水泵类型", 0, false}, {"液位类型", 0, true}, {"液位类型", 1, false},
+        {"断药保护", 7, true}, {"断药保护", 4, false},
+        // AB line in hundredths: swath 2..20 m, speed 2..10 m/s; U-turn 0 or 1
+        {"AB喷幅", 2000, true}, {"AB喷幅", 199, false}, {"AB速度", 1000, true}, {"AB速度", 1001, false},
+        {"航线灵敏", 300, true}, {"航线灵敏", 301, false}, {"航线转弯", 1, true}, {"航线转弯", 0.7, false},
+        // geofence: mask 0..3, altitude 10..1000 m, radius 20..10000 m, action 1 or 3
+        {"围栏类型", 0, true}, {"围栏类型", 4, false}, {"围栏类型", -1, false}, {"围栏高度", 10, true},
+        {"围栏高度", 1000.5, false}, {"围栏半径", 10000, true}, {"围栏半径", 19.9, false}, {"触发行为", 3, true},
+        {"触发行为", 2, false},
+        // RTK antenna angle -180..180
+        {"角度补偿", -180, true}, {"角度补偿", 180.5, false},
+        // channel functions the monitor names, 0 for none
+        {"CH10", 16, true}, {"CH11", 38, true}, {"CH12", 5, false}, {"CH6", 34, false},
+        // app-arming permission
+        {"APP解锁", 0, true}, {"APP解锁", 2, false},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("%s %g", r.element, r.stored) << QString::fromUtf8(r.element) << r.stored << r.accepted;
+}
+
+void TstShellParamXml::importTakesOnlyWhatThePagesAccept()
+{
+    QFETCH(QString, element);
+    QFETCH(double, stored);
+    QFETCH(bool, accepted);
+    const ParamXml::Parsed parsed = ParamXml::parse(withValue(element, stored));
+    QVERIFY2(parsed.ok == accepted, qPrintable(parsed.error));
+    if (accepted) {
+        QCOMPARE(parsed.values.size(), 69);
+    } else {
+        QVERIFY(parsed.values.isEmpty());
+        QVERIFY2(parsed.error.contains(QStringLiteral("<%1>").arg(element)), qPrintable(parsed.error));
+    }
+}
+
+void TstShellParamXml::refusalNamesElementValueAndRange()
+{
+    const ParamXml::Parsed alt = ParamXml::parse(withValue(QStringLiteral("返航高度"), -100000));
+    QVERIFY(!alt.ok);
+    QCOMPARE(alt.error, QStringLiteral("<返航高度> (RTL_ALT) 的值 -1000 m 超出允许范围（0 < 值 < 100 m）"));
+
+    const ParamXml::Parsed frame = ParamXml::parse(withValue(QStringLiteral("结构1"), 99));
+    QVERIFY(!frame.ok);
+    QVERIFY2(frame.error.startsWith(QStringLiteral("<结构2> (SHAPE) 的值 3 与 <结构1> (FRAME) 的值 99 不是已知的机架")),
+             qPrintable(frame.error));
+    for (const char* pair : {"X4 (1, 1)", "+4 (1, 0)", "Y3 (4, 10)", "X48 (5, 2)"})
+        QVERIFY2(frame.error.contains(QLatin1String(pair)), pair);
+
+    const ParamXml::Parsed code = ParamXml::parse(withValue(QStringLiteral("电机"), 120));
+    QCOMPARE(code.error, QStringLiteral("<电机> (MOT_SPIN_ARMED) 的值 120 不是可选的值（0, 70, 100, 130, 150）"));
+
+    // Every fault of the file is named, one a line.
+    QByteArray two = withValue(QStringLiteral("返航高度"), 0);
+    two.replace("<刹车>512.50000<", "<刹车>" + ParamXml::encode(301).toLatin1() + "<");
+    const ParamXml::Parsed both = ParamXml::parse(two);
+    QCOMPARE(both.error.split(QLatin1Char('\n')).size(), 2);
+    QVERIFY(both.error.contains(QStringLiteral("<返航高度>")) && both.error.contains(QStringLiteral("<刹车>")));
+}
+
+void TstShellParamXml::readerFaultsInTheUsersLanguage()
+{
+    const QByteArray cut = kGolden.left(kGolden.indexOf("<CH6>"));
+    const QByteArray mismatch = QByteArray("<?xml version=\"1.0\"?>\n<DATA>\n    <结构1>320.00000</结构2>\n</DATA>\n");
+    const QRegularExpression where(QStringLiteral("^第\\d+行第\\d+列："));
+    const QString premature = ParamXml::parse(cut).error;
+    QVERIFY2(premature.contains(where) && premature.endsWith(QStringLiteral("：文件在文档结束之前就中断了")),
+             qPrintable(premature));
+    const QString malformed = ParamXml::parse(mismatch).error;
+    QVERIFY2(malformed.startsWith(QStringLiteral("第3行第")) && malformed.endsWith(QStringLiteral("：不是格式正确的XML")),
+             qPrintable(malformed));
+
+    // In English the reason is the catalogue's, not the reader's own text.
+    QTranslator english;
+    QVERIFY(english.load(AppStartup::catalogueForLanguage(QStringLiteral("EN"))));
+    QCoreApplication::installTranslator(&english);
+    const QString text = ParamXml::parse(cut).error;
+    const QString reason = ParamXml::tr("文件在文档结束之前就中断了");
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY(reason != QStringLiteral("文件在文档结束之前就中断了"));
+    QVERIFY2(text.endsWith(reason) && !text.contains(QStringLiteral("Premature")) && !text.contains(QStringLiteral("第")),
+             qPrintable(text));
+}
+
 void TstShellParamXml::writtenTextsDecodeToTheValues()
 {
     WorkerThread worker;
@@ -288,6 +447,13 @@ void TstShellParamXml::writtenTextsDecodeToTheValues()
         QVERIFY2(qAbs(worker.parmValue(c.first) - c.second) <= 1e-4f * qMax(1.0f, qAbs(c.second)),
                  qPrintable(c.first));
     QCOMPARE(worker.parmValue(QStringLiteral("abc")), worker.parmValue(QStringLiteral("0")));
+}
+
+void TstShellParamXml::logNoteNamesTheRealFolder()
+{
+    const QString note = m_w->toolPage()->ui->label_des->text();
+    QVERIFY2(note.contains(m_home.path() + QStringLiteral("/newLogFile")), qPrintable(note));
+    QVERIFY2(!note.contains(QStringLiteral("C盘")) && !note.contains(QStringLiteral("C:")), qPrintable(note));
 }
 
 QTEST_MAIN(TstShellParamXml)
