@@ -1,7 +1,9 @@
 #include "UploaderThread.h"
 
 #include "FcConstants.h"
+#include "FcSettings.h"
 #include "FirmwarePackage.h"
+#include "LinkScrambler.h"
 #include "SerialPort.h"
 #include "Uploader.h"
 
@@ -101,9 +103,12 @@ void UploaderThread::runUpgrade()
         return;
     }
 
-    serialPort->write(FcConstants::upgradePrepFrame(0));
+    // Scrambled with the link key of the settings, read now: the controller
+    // speaks the same link as the tool.
+    const LinkScrambler scrambler(FcSettings::linkKey());
+    serialPort->write(FcConstants::upgradePrepFrame(0, scrambler));
     QThread::msleep(FcConstants::kUpgradePrepPauseMs);
-    serialPort->write(FcConstants::upgradePrepFrame(1));
+    serialPort->write(FcConstants::upgradePrepFrame(1, scrambler));
 
     serialPort->close();
     serialPort->setBaudRate(FcConstants::kBootloaderBaud);

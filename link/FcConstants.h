@@ -79,7 +79,6 @@ enum LogFailure : int {
 #include "LinkProtocol.h"
 #include "LinkScrambler.h"
 
-#include <array>
 
 namespace FcConstants {
 
@@ -107,67 +106,57 @@ inline int bootloaderEntryGroup(int fctype)
     }
 }
 
-// The 41-byte preparatory frame of a firmware type, exactly as it goes on the
-// wire (written raw, not through the frame writer): a COMMAND_LONG
-// PREFLIGHT_REBOOT_SHUTDOWN (246) to system 1, component 1, with param1 = 3
-// (reboot into the bootloader) and param2 = the frame group, from system 1,
-// component 1, sequence 0, scrambled with the built-in link key. Empty for
-// types without a frame.
-inline QByteArray bootloaderEntryFrame(int fctype)
+// What the controller's firmware reads in a bootloader request: a
+// COMMAND_LONG PREFLIGHT_REBOOT_SHUTDOWN (246) to system 1, component 1,
+// with param1 = 3 (reboot into the bootloader) and param2 = the frame group
+// of the firmware type (0..7), or -1 for "whatever the firmware".
+constexpr float kBootloaderRebootParam = 3.0f;
+constexpr float kBootloaderAnyFirmware = -1.0f;
+
+// Plain (unscrambled) 41-byte bootloader request for a frame group (0..7) or
+// for any firmware (kBootloaderAnyFirmware), from system 1, component 1,
+// with the given sequence number.
+inline QByteArray bootloaderRequestPlainFrame(float group, uint8_t sequence)
 {
-    static const std::array<QByteArray, 8> frames = [] {
-        std::array<QByteArray, 8> f;
-        const LinkScrambler scrambler(defaultLinkKey());
-        for (int g = 0; g < 8; ++g) {
-            QByteArray payload(33, '\0');
-            LinkProtocol::putF32(payload, 0, 3.0f);     // param1
-            LinkProtocol::putF32(payload, 4, float(g)); // param2
-            LinkProtocol::putU16(payload, 28, LinkProtocol::CMD_PREFLIGHT_REBOOT_SHUTDOWN);
-            payload[30] = 1; // target system
-            payload[31] = 1; // target component
-            payload[32] = 0; // confirmation
-            QByteArray frame = LinkProtocol::buildFrame(LinkProtocol::MSG_COMMAND_LONG, 1, 1,
-                                                        uint8_t(0), payload);
-            scrambler.encrypt(frame);
-            f[size_t(g)] = frame;
-        }
-        return f;
-    }();
-    const int g = bootloaderEntryGroup(fctype);
-    return g < 0 ? QByteArray() : frames[size_t(g)];
+    QByteArray payload(33, '\0');
+    LinkProtocol::putF32(payload, 0, kBootloaderRebootParam); // param1
+    LinkProtocol::putF32(payload, 4, group);                  // param2
+    LinkProtocol::putU16(payload, 28, LinkProtocol::CMD_PREFLIGHT_REBOOT_SHUTDOWN);
+    payload[30] = 1; // target system
+    payload[31] = 1; // target component
+    payload[32] = 0; // confirmation
+    return LinkProtocol::buildFrame(LinkProtocol::MSG_COMMAND_LONG, 1, 1, sequence, payload);
 }
 
-// The two fixed 41-byte preparatory frames that the upgrade dialog's thread
+// The 41-byte preparatory frame of a firmware type, exactly as it goes on the
+// wire (written raw, not through the frame writer): the bootloader request of
+// the type's frame group, sequence 0, scrambled with the key the link uses
+// (the caller's scrambler). Empty for types without a frame.
+inline QByteArray bootloaderEntryFrame(int fctype, const LinkScrambler& scrambler)
+{
+    const int g = bootloaderEntryGroup(fctype);
+    if (g < 0)
+        return QByteArray();
+    QByteArray frame = bootloaderRequestPlainFrame(float(g), 0);
+    scrambler.encrypt(frame);
+    return frame;
+}
+
+// The two 41-byte preparatory frames that the upgrade dialog's thread
 // writes at the link's rate before it reopens the port at the bootloader's
 // rate, the same for every firmware type (the dialog does not know what the
-// controller runs). Both are a COMMAND_LONG PREFLIGHT_REBOOT_SHUTDOWN (246)
-// to system 1, component 1, from system 1, component 1, scrambled with the
-// built-in link key: the first (sequence 0) with param1 = 3 and param2 = -1
-// (reboot into the bootloader, whatever the firmware), the second
-// (sequence 1) the same request again, for a controller that missed the
-// first while its port was waking up. `index` is 0 or 1; anything else gives
-// an empty array.
-inline QByteArray upgradePrepFrame(int index)
+// controller runs): the bootloader request for any firmware, the first with
+// sequence 0, the second (sequence 1) the same request again for a
+// controller that missed the first while its port was waking up; scrambled
+// with the caller's scrambler (the link key in use). `index` is 0 or 1;
+// anything else gives an empty array.
+inline QByteArray upgradePrepFrame(int index, const LinkScrambler& scrambler)
 {
-    static const std::array<QByteArray, 2> frames = [] {
-        std::array<QByteArray, 2> f;
-        const LinkScrambler scrambler(defaultLinkKey());
-        for (int i = 0; i < 2; ++i) {
-            QByteArray payload(33, '\0');
-            LinkProtocol::putF32(payload, 0, 3.0f);  // param1
-            LinkProtocol::putF32(payload, 4, -1.0f); // param2: any firmware
-            LinkProtocol::putU16(payload, 28, LinkProtocol::CMD_PREFLIGHT_REBOOT_SHUTDOWN);
-            payload[30] = 1; // target system
-            payload[31] = 1; // target component
-            payload[32] = 0; // confirmation
-            QByteArray frame = LinkProtocol::buildFrame(LinkProtocol::MSG_COMMAND_LONG, 1, 1,
-                                                        uint8_t(i), payload);
-            scrambler.encrypt(frame);
-            f[size_t(i)] = frame;
-        }
-        return f;
-    }();
-    return (index == 0 || index == 1) ? frames[size_t(index)] : QByteArray();
+    if (index != 0 && index != 1)
+        return QByteArray();
+    QByteArray frame = bootloaderRequestPlainFrame(kBootloaderAnyFirmware, uint8_t(index));
+    scrambler.encrypt(frame);
+    return frame;
 }
 // Pause between the two preparatory frames, and after reopening the port at
 // the bootloader's rate.

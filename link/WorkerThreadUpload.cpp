@@ -9,6 +9,7 @@
 
 #include "FcConstants.h"
 #include "FirmwarePackage.h"
+#include "LinkScrambler.h"
 #include "SerialPort.h"
 #include "Uploader.h"
 
@@ -30,7 +31,7 @@ void WorkerThread::firmwareUpload(QByteArray file, int fctype)
         emit signal_fileError();
         return;
     }
-    if (!serialPort || !serialPort->isOpen()) {
+    if (!serialPort || !serialPort->isOpen() || !m_scrambler) {
         qWarning() << "firmware upload without an open link port";
         emit signal_upgradeResult(false);
         return;
@@ -39,7 +40,8 @@ void WorkerThread::firmwareUpload(QByteArray file, int fctype)
     // From here on the port belongs to the bootloader exchange.
     disconnect(serialPort, &SerialPort::readyRead, this, &WorkerThread::readDate);
 
-    const QByteArray entry = FcConstants::bootloaderEntryFrame(fctype);
+    // Scrambled with the key this link runs on, as every other frame of it.
+    const QByteArray entry = FcConstants::bootloaderEntryFrame(fctype, *m_scrambler);
     if (!entry.isEmpty()) {
         serialPort->write(entry);
         // The frame must be on the wire before the port closes.

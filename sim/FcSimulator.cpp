@@ -71,7 +71,12 @@ bool FcSimulator::start()
 
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("fcsim"));
-    m_engine = new SimEngine(m_shared, FcSettings::linkKey());
+    QByteArray key;
+    {
+        QMutexLocker l(&m_shared->mutex);
+        key = m_shared->linkKey;
+    }
+    m_engine = new SimEngine(m_shared, key);
     m_engine->moveToThread(m_thread);
     m_thread->start();
     SimEngine* e = m_engine;
@@ -114,6 +119,24 @@ QString FcSimulator::portPath() const
 {
     QMutexLocker l(&m_shared->mutex);
     return m_shared->path;
+}
+
+void FcSimulator::setLinkKey(const QByteArray& key)
+{
+    {
+        QMutexLocker l(&m_shared->mutex);
+        m_shared->linkKey = key.isEmpty() ? FcConstants::defaultLinkKey() : key;
+    }
+    if (SimEngine* e = m_engine) {
+        const QByteArray k = linkKey();
+        QMetaObject::invokeMethod(e, [e, k] { e->setLinkKey(k); }, Qt::BlockingQueuedConnection);
+    }
+}
+
+QByteArray FcSimulator::linkKey() const
+{
+    QMutexLocker l(&m_shared->mutex);
+    return m_shared->linkKey;
 }
 
 QList<SimReceivedFrame> FcSimulator::received() const

@@ -70,6 +70,12 @@ public:
     // Slave side path to give the tool, e.g. "/dev/pts/7".
     QString portPath() const;
 
+    // The link key this controller scrambles and unscrambles every frame
+    // with (default: the key built into the firmware); it never reads the
+    // tool's settings. May be changed at any time.
+    void setLinkKey(const QByteArray& key);
+    QByteArray linkKey() const;
+
     // Every accepted frame received from the tool, in order.
     QList<SimReceivedFrame> received() const;
     void clearReceived();
@@ -91,9 +97,13 @@ public:
     // The rate the tool has set on the pty (termios of the slave).
     int toolBaud() const;
 
-    // Bootloader: entered when a bootloader entry frame arrives.
+    // Bootloader: entered on a bootloader request (a COMMAND_LONG decoded
+    // with the link key). The type is the one the request's frame group
+    // stands for; where several types share a frame, the controller's own
+    // (it is an Hx9: types 0 and 4). -1 when not in the bootloader or when
+    // the request named no firmware (the upgrade dialog's frames).
     bool inBootloader() const;
-    int bootloaderType() const; // -1 when not in the bootloader
+    int bootloaderType() const;
     void setBootloader(SimBootloaderHandler* handler); // not owned; may be null
 
     // Drone information held by the controller (32 bytes each).

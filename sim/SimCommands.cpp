@@ -135,6 +135,10 @@ void SimEngine::handleCommand(const LinkFrame& f)
         reboot();
         return;
     }
+    if (command == CMD_PREFLIGHT_REBOOT_SHUTDOWN && p[0] == FcConstants::kBootloaderRebootParam) {
+        handleBootloaderRequest(f);
+        return;
+    }
     // 209 motor test and anything else: recorded only.
 }
 

@@ -40,7 +40,6 @@ using namespace LinkProtocol;
 namespace SimDetail {
 
 constexpr int kFirmwareTypes = 11; // 0 to 10
-constexpr int kEntryFrameLength = 41;
 constexpr uint8_t kSimSysId = 1;
 constexpr uint8_t kSimCompId = 1;
 constexpr int kMaxQueuedBytes = 512 * 1024;
@@ -86,6 +85,7 @@ struct SimShared {
     QStringList paramOrder;
 
     int controllerBaud = FcConstants::kLinkBaud;
+    QByteArray linkKey = FcConstants::defaultLinkKey();
     int masterFd = -1;
     QString path;
     bool running = false;
@@ -149,6 +149,7 @@ public:
 
     void begin();
     void end();
+    void setLinkKey(const QByteArray& key) { m_scrambler = LinkScrambler(key); }
 
     // Called in this thread.
     void sendLinkFrame(uint8_t msgId, const QByteArray& payload, bool corruptThis = false);
@@ -180,10 +181,12 @@ private:
     QByteArray makeLogChunk(uint32_t ofs, uint32_t n) const;
     void sendLogChunk(uint32_t ofs, uint32_t n);
 
-    void parseBytes(const char* data, int n);
+    // Returns how many bytes were taken: all of them, or those up to the
+    // frame that made the controller enter its bootloader.
+    int parseBytes(const char* data, int n);
     void handleFrame(const LinkFrame& f);
     void handleCommand(const LinkFrame& f);
-    int findEntryFrame(const QByteArray& window, int* endPos) const;
+    void handleBootloaderRequest(const LinkFrame& f);
     void enterBootloader(int fctype);
 
     void pump();
@@ -219,8 +222,6 @@ private:
     std::deque<Chunk> m_out;
     int m_queued = 0;
     qint64 m_quietUntil = 0;
-    QByteArray m_rawTail;
-    QList<QByteArray> m_entryFrames;
     quint32 m_tick = 0;
 
     // Log transfer in progress.

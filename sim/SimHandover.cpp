@@ -1,46 +1,52 @@
-// The hand-over of the port to the simulated bootloader on an entry frame.
+// The hand-over of the port to the simulated bootloader on a bootloader
+// request.
 #include "SimEngine.h"
 
 namespace {
-// What findEntryFrame returns for one of the upgrade dialog's two
-// preparatory frames, which name no firmware type.
-constexpr int kUpgradePrepEntry = 1000;
+// This controller is an Hx9: it runs the V2 firmware (type 0) or is a V1
+// board moved to the V2 firmware (type 4). A request whose frame group
+// stands for several types is taken for the one among them it runs, else
+// for the first.
+constexpr int kOwnTypes[] = {0, 4};
+
+int typeOfGroup(int group)
+{
+    int first = -1;
+    for (int t = 0; t < kFirmwareTypes; ++t) {
+        if (FcConstants::bootloaderEntryGroup(t) != group)
+            continue;
+        for (int own : kOwnTypes)
+            if (own == t)
+                return t;
+        if (first < 0)
+            first = t;
+    }
+    return first;
+}
 } // namespace
 
-int SimEngine::findEntryFrame(const QByteArray& window, int* endPos) const
+void SimEngine::handleBootloaderRequest(const LinkFrame& f)
 {
-    int best = -1;
-    int bestIdx = -1;
-    for (int t = 0; t < m_entryFrames.size(); ++t) {
-        const QByteArray& f = m_entryFrames.at(t);
-        if (f.isEmpty())
-            continue;
-        const int idx = window.indexOf(f);
-        if (idx >= 0 && (bestIdx < 0 || idx < bestIdx)) {
-            bestIdx = idx;
-            best = t;
-        }
+    // A request for another system or component is not this controller's.
+    if (f.u8(30) != kSimSysId || f.u8(31) != kSimCompId)
+        return;
+    const float group = f.f32(4);
+    if (group == FcConstants::kBootloaderAnyFirmware) {
+        // The upgrade dialog's request names no firmware type.
+        enterBootloader(-1);
+        return;
     }
-    // The upgrade dialog's frames ask for the bootloader without a type.
-    for (int i = 0; i < 2; ++i) {
-        const QByteArray f = FcConstants::upgradePrepFrame(i);
-        const int idx = window.indexOf(f);
-        if (idx >= 0 && (bestIdx < 0 || idx < bestIdx)) {
-            bestIdx = idx;
-            best = kUpgradePrepEntry;
-        }
-    }
-    if (best >= 0)
-        *endPos = bestIdx + kEntryFrameLength;
-    return best;
+    if (!(group >= 0.0f && group <= 255.0f) || group != std::floor(group))
+        return;
+    const int fctype = typeOfGroup(int(group));
+    if (fctype >= 0)
+        enterBootloader(fctype);
 }
 
 void SimEngine::enterBootloader(int fctype)
 {
-    // Entered through the upgrade dialog's frames: the bootloader decrypts
-    // with its own key (the handler gets -1 for "no type named").
-    if (fctype == kUpgradePrepEntry)
-        fctype = -1;
+    // Entered through the upgrade dialog's frames (fctype -1): the
+    // bootloader decrypts with its own key.
     SimBootloaderHandler* handler;
     {
         QMutexLocker l(&m_s->mutex);

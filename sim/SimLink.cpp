@@ -3,10 +3,6 @@
 
 void SimEngine::begin()
 {
-    for (int t = 0; t < kFirmwareTypes; ++t) {
-        const QByteArray f = FcConstants::bootloaderEntryFrame(int(t));
-        m_entryFrames.append(f.size() == kEntryFrameLength ? f : QByteArray());
-    }
     m_writeNotifier = new QSocketNotifier(m_s->masterFd, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, [this] {
@@ -131,34 +127,23 @@ void SimEngine::deliverIncoming(const QByteArray& data, int toolBaudBefore, int 
     if (!matches(cb)) {
         // A UART at another rate sees only garbage.
         m_parser.reset();
-        m_rawTail.clear();
         return;
     }
 
-    const QByteArray window = m_rawTail + data;
-    int endPos = -1;
-    const int fctype = findEntryFrame(window, &endPos);
-    if (fctype < 0) {
-        parseBytes(data.constData(), data.size());
-        m_rawTail = window.right(kEntryFrameLength - 1);
+    // A bootloader request hands the port over: what follows it is the
+    // bootloader's.
+    const int taken = parseBytes(data.constData(), data.size());
+    if (taken >= data.size())
         return;
-    }
-    // Parse up to the end of the entry frame, then hand the port over.
-    const int endInData = endPos - m_rawTail.size();
-    if (endInData > 0)
-        parseBytes(data.constData(), endInData);
-    m_rawTail.clear();
-    enterBootloader(fctype);
-    const QByteArray rest = data.mid(qMax(0, endInData));
     {
         QMutexLocker l(&m_s->mutex);
         handler = m_s->bootloader;
     }
-    if (!rest.isEmpty() && handler)
-        handler->onBytes(rest, matches(FcConstants::kBootloaderBaud));
+    if (handler)
+        handler->onBytes(data.mid(taken), matches(FcConstants::kBootloaderBaud));
 }
 
-void SimEngine::parseBytes(const char* data, int n)
+int SimEngine::parseBytes(const char* data, int n)
 {
     for (int i = 0; i < n; ++i) {
         uint8_t b = uint8_t(data[i]);
@@ -182,11 +167,14 @@ void SimEngine::parseBytes(const char* data, int n)
             handleFrame(copy);
             {
                 QMutexLocker l(&m_s->mutex);
-                if (m_s->inBootloader)
-                    return;
+                if (m_s->inBootloader) {
+                    m_parser.reset();
+                    return i + 1;
+                }
             }
         } while (m_parser.next());
     }
+    return n;
 }
 
 // --- message handling -------------------------------------------------------

@@ -58,7 +58,11 @@ int main(int argc, char** argv)
     QCommandLineOption logsOpt(QStringLiteral("logs"),
                                QStringLiteral("Logs offered, as id:size[:time],... (content a fixed pattern)."),
                                QStringLiteral("list"));
+    QCommandLineOption keyOpt(QStringLiteral("key"),
+                              QStringLiteral("Link key the controller scrambles with (default: the built-in key)."),
+                              QStringLiteral("key"));
     cli.addOptions({noHeartbeat, autopilot, split, garbage, noTelemetry, paced, turnaround, logsOpt});
+    cli.addOption(keyOpt);
     cli.process(app);
 
     QSocketNotifier signalNotifier(g_signalFds[1], QSocketNotifier::Read);
@@ -76,6 +80,14 @@ int main(int argc, char** argv)
         return 2;
     }
     sim.setAutopilot(uint8_t(ap));
+    if (cli.isSet(keyOpt)) {
+        const QByteArray key = cli.value(keyOpt).toLatin1();
+        if (key.isEmpty() || key.size() > 255) {
+            std::fprintf(stderr, "fcsim: --key takes 1 to 255 characters\n");
+            return 2;
+        }
+        sim.setLinkKey(key);
+    }
     sim.setHeartbeatEnabled(!cli.isSet(noHeartbeat));
     sim.setSplitFrames(cli.isSet(split));
     sim.setGarbageBetweenFrames(cli.isSet(garbage));

@@ -9,10 +9,12 @@
 #include <QtTest>
 
 #include "ConnectProgress.h"
+#include "FcConstants.h"
 #include "FcSimulator.h"
 #include "FwPageUtil.h"
 #include "FwTestUtil.h"
 #include "InitWidget.h"
+#include "LinkScrambler.h"
 #include "SimBootloader.h"
 #include "ToolWidget.h"
 #include "UploaderDlg.h"
@@ -76,6 +78,9 @@ class TstFwRoads : public QObject {
 private slots:
     void cleanup() { FcSettings::setExplicitPort(QString()); }
     void toolsPageFlashesOverTheLink();
+    void toolsPageHx9V1ToV2OverTheLink();
+    void bothRoadsWithAnotherLinkKey_data();
+    void bothRoadsWithAnotherLinkKey();
     void toolsPageDownloadAfterLinkLost();
     void dialogFlashesWithoutLinkAndAgain();
     void dialogPortThatWillNotOpen();
@@ -96,6 +101,66 @@ void TstFwRoads::toolsPageFlashesOverTheLink()
     QCOMPARE(tool->ui->label_upload_des->text(), QStringLiteral("升级成功"));
     QVERIFY(road.flashed());
     QCOMPARE(road.boot.enteredType(), 0);
+}
+
+void TstFwRoads::toolsPageHx9V1ToV2OverTheLink()
+{
+    // Entry 4 fetches the Hx9 V2 package and hands it over with type code 4,
+    // whose entry frame is the one of type 1 (Wq4). The controller, an Hx9,
+    // enters its bootloader as type 4 and checks with the key of every type
+    // but 1: the V2 package flashes.
+    Road road;
+    QVERIFY(road.start(300000, 200000));
+    std::unique_ptr<InitWidget> w(connectedShell());
+    QVERIFY(w->isConnected());
+    ToolWidget* tool = w->toolPage();
+    QCOMPARE(tool->ui->comboBoxfc->itemText(4), QStringLiteral("Hx9V1 植保飞控升级到V2飞控"));
+    tool->ui->comboBoxfc->setCurrentIndex(4);
+    QTest::mouseClick(tool->ui->pushButton_upload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(road.noticed(kToolsOk) || road.noticed(kToolsFailed), 60000);
+    QVERIFY2(road.noticed(kToolsOk), qPrintable(road.rig.noticeTexts().join(QLatin1Char('|'))));
+    QVERIFY(road.flashed());
+    QCOMPARE(road.boot.enteredType(), 4);
+}
+
+void TstFwRoads::bothRoadsWithAnotherLinkKey_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("tools page") << false;
+    QTest::newRow("dialog") << true;
+}
+
+void TstFwRoads::bothRoadsWithAnotherLinkKey()
+{
+    // The tool's setting and the controller agree on a key other than the
+    // built-in one: the link works, and so must the way into the bootloader.
+    QFETCH(bool, dialog);
+    const QByteArray key("Ab3defghij");
+    QVERIFY(LinkScrambler::deriveKeyByte(reinterpret_cast<const uint8_t*>(key.constData()), 10) !=
+            LinkScrambler::deriveKeyByte(
+                reinterpret_cast<const uint8_t*>(FcConstants::defaultLinkKey().constData()), 10));
+    Road road;
+    road.sim.setLinkKey(key);
+    QVERIFY(road.start(300000, 200000));
+    FcSettings::setLinkKey(key);
+    std::unique_ptr<InitWidget> w;
+    std::unique_ptr<UploaderDlg> dlg;
+    if (dialog) {
+        dlg.reset(new UploaderDlg);
+        dlg->ui->pushButton_upload->setEnabled(true);
+        QTest::mouseClick(dlg->ui->pushButton_upload, Qt::LeftButton);
+        QTRY_VERIFY(dlg->isFlashing());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->isFlashing(), 60000);
+        QCOMPARE(dlg->ui->label_upload_des->text(), QStringLiteral("升级成功"));
+    } else {
+        w.reset(connectedShell());
+        QVERIFY(w->isConnected());
+        QTest::mouseClick(w->toolPage()->ui->pushButton_upload, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(road.noticed(kToolsOk) || road.noticed(kToolsFailed), 60000);
+        QVERIFY2(road.noticed(kToolsOk), qPrintable(road.rig.noticeTexts().join(QLatin1Char('|'))));
+    }
+    QVERIFY(road.sim.inBootloader());
+    QVERIFY(road.flashed());
 }
 
 void TstFwRoads::toolsPageDownloadAfterLinkLost()

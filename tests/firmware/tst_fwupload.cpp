@@ -137,41 +137,74 @@ void TestFwUpload::initTestCase()
 
 void TestFwUpload::cleanupTestCase() { FcSettings::setExplicitPort(QString()); }
 
+namespace {
+// The frame a scrambled 41-byte string carries under a key, if any.
+bool decodeFrame(QByteArray wire, const QByteArray& key, LinkProtocol::LinkFrame* out)
+{
+    LinkScrambler(key).decrypt(wire);
+    LinkProtocol::FrameParser parser;
+    bool accepted = false;
+    for (char c : wire)
+        accepted = parser.feed(uint8_t(c));
+    if (accepted)
+        *out = parser.frame();
+    return accepted;
+}
+} // namespace
+
 void TestFwUpload::entryFrames()
 {
-    // One COMMAND_LONG per group, stored scrambled; shared by 1 and 4, and by
-    // 8 and 10; none for 3 or outside 0..10.
+    // One COMMAND_LONG 246 (reboot into the bootloader: param1 3) per group,
+    // scrambled with the key it is given; shared by 1 and 4, and by 8 and
+    // 10; none for 3 or outside 0..10. The upgrade dialog's two frames ask
+    // for any firmware (param2 -1).
     const int group[11] = {0, 1, 2, -1, 1, 3, 4, 5, 6, 7, 6};
-    const LinkScrambler scrambler(FcConstants::defaultLinkKey());
-    QSet<QByteArray> distinct;
-    for (int t = 0; t <= 10; ++t) {
-        const QByteArray f = FcConstants::bootloaderEntryFrame(t);
-        if (group[t] < 0) {
-            QVERIFY(f.isEmpty());
-            continue;
+    const QByteArray other("Ab3defghij");
+    const auto keyByte = [](const QByteArray& k) {
+        return LinkScrambler::deriveKeyByte(reinterpret_cast<const uint8_t*>(k.constData()), uint16_t(k.size()));
+    };
+    QVERIFY(keyByte(other) != keyByte(FcConstants::defaultLinkKey()));
+    for (const QByteArray& key : {FcConstants::defaultLinkKey(), other}) {
+        const LinkScrambler scrambler(key);
+        QSet<QByteArray> distinct;
+        for (int t = 0; t <= 10; ++t) {
+            const QByteArray f = FcConstants::bootloaderEntryFrame(t, scrambler);
+            if (group[t] < 0) {
+                QVERIFY(f.isEmpty());
+                continue;
+            }
+            QCOMPARE(f.size(), 41);
+            distinct.insert(f);
+            LinkProtocol::LinkFrame fr;
+            QVERIFY(decodeFrame(f, key, &fr));
+            QCOMPARE(int(fr.msgId), int(LinkProtocol::MSG_COMMAND_LONG));
+            QCOMPARE(int(fr.u16(28)), 246);
+            QCOMPARE(fr.f32(0), 3.0f);
+            QCOMPARE(fr.f32(4), float(group[t]));
+            QCOMPARE(int(fr.u8(30)), 1);
+            QCOMPARE(int(fr.u8(31)), 1);
         }
-        QCOMPARE(f.size(), 41);
-        distinct.insert(f);
-        QByteArray plain = f;
-        scrambler.decrypt(plain);
-        LinkProtocol::FrameParser parser;
-        bool accepted = false;
-        for (char c : plain)
-            accepted = parser.feed(uint8_t(c));
-        QVERIFY(accepted);
-        const LinkProtocol::LinkFrame& fr = parser.frame();
-        QCOMPARE(int(fr.msgId), int(LinkProtocol::MSG_COMMAND_LONG));
-        QCOMPARE(int(fr.u16(28)), 246);
-        QCOMPARE(fr.f32(0), 3.0f);
-        QCOMPARE(fr.f32(4), float(group[t]));
-        QCOMPARE(int(fr.u8(30)), 1);
-        QCOMPARE(int(fr.u8(31)), 1);
+        QCOMPARE(distinct.size(), 8);
+        QCOMPARE(FcConstants::bootloaderEntryFrame(4, scrambler), FcConstants::bootloaderEntryFrame(1, scrambler));
+        QCOMPARE(FcConstants::bootloaderEntryFrame(10, scrambler), FcConstants::bootloaderEntryFrame(8, scrambler));
+        QVERIFY(FcConstants::bootloaderEntryFrame(-1, scrambler).isEmpty());
+        QVERIFY(FcConstants::bootloaderEntryFrame(11, scrambler).isEmpty());
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray f = FcConstants::upgradePrepFrame(i, scrambler);
+            QCOMPARE(f.size(), 41);
+            LinkProtocol::LinkFrame fr;
+            QVERIFY(decodeFrame(f, key, &fr));
+            QCOMPARE(int(fr.sequence), i);
+            QCOMPARE(int(fr.msgId), int(LinkProtocol::MSG_COMMAND_LONG));
+            QCOMPARE(int(fr.u16(28)), 246);
+            QCOMPARE(fr.f32(0), 3.0f);
+            QCOMPARE(fr.f32(4), -1.0f);
+        }
+        QVERIFY(FcConstants::upgradePrepFrame(2, scrambler).isEmpty());
     }
-    QCOMPARE(distinct.size(), 8);
-    QCOMPARE(FcConstants::bootloaderEntryFrame(4), FcConstants::bootloaderEntryFrame(1));
-    QCOMPARE(FcConstants::bootloaderEntryFrame(10), FcConstants::bootloaderEntryFrame(8));
-    QVERIFY(FcConstants::bootloaderEntryFrame(-1).isEmpty());
-    QVERIFY(FcConstants::bootloaderEntryFrame(11).isEmpty());
+    // Under another key the same frame is other bytes on the wire.
+    QVERIFY(FcConstants::bootloaderEntryFrame(0, LinkScrambler(other)) !=
+            FcConstants::bootloaderEntryFrame(0, LinkScrambler(FcConstants::defaultLinkKey())));
 }
 
 void TestFwUpload::goodFlash()
@@ -205,11 +238,11 @@ void TestFwUpload::lateSync()
     QVERIFY(rig.start());
     const QByteArray plain1 = FwTest::randomBytes(128, 23);
     const QByteArray plain2 = FwTest::randomBytes(128, 24);
-    const QByteArray key = FwTest::testKeyType1();
-    rig.upload(FwTest::package(plain1, plain2, key), 1);
+    const QByteArray key = FwTest::testKeyOther();
+    rig.upload(FwTest::package(plain1, plain2, key), 4);
     QVERIFY(waitCount(*rig.result, 1, 20000));
     QCOMPARE(rig.result->first().at(0).toBool(), true);
-    QCOMPARE(rig.boot.enteredType(), 1);
+    QCOMPARE(rig.boot.enteredType(), 4);
     COMPARE_COMMANDS(rig.boot, imageCommands(1, 1, 5) + imageCommands(2, 1));
     QCOMPARE(rig.boot.flash(2).left(128), plain2);
 }

@@ -6,6 +6,7 @@
 #include "LinkProtocol.h"
 #include "LinkScrambler.h"
 #include "SerialPort.h"
+#include "SimBootloaderHandler.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -31,6 +32,13 @@ public:
     explicit ToolEnd(const QString& path) : m_port(path) {}
     bool open() { return m_port.open(); }
     SerialPort& port() { return m_port; }
+    void setKey(const QByteArray& key) { m_scrambler = LinkScrambler(key); }
+    // A plain frame as given (its own sequence and header ids), scrambled.
+    void sendPlain(QByteArray frame, const QByteArray& after = QByteArray())
+    {
+        m_scrambler.encrypt(frame);
+        m_port.write(frame + after);
+    }
 
     void send(uint8_t msgId, uint8_t sysId, const QByteArray& payload)
     {
@@ -117,6 +125,44 @@ private:
     FrameParser m_parser;
     uint8_t m_seq = 0;
 };
+
+// Takes the port when the controller enters its bootloader, and records.
+class RecordingBootloader : public SimBootloaderHandler {
+public:
+    void enter(int fctype, std::function<void(const QByteArray&)>, std::function<int()>) override
+    {
+        QMutexLocker l(&m_mutex);
+        m_type = fctype;
+        ++m_enters;
+    }
+    void onBytes(const QByteArray& data, bool) override
+    {
+        QMutexLocker l(&m_mutex);
+        m_bytes += data;
+    }
+    int enters() const { QMutexLocker l(&m_mutex); return m_enters; }
+    int type() const { QMutexLocker l(&m_mutex); return m_type; }
+    QByteArray bytes() const { QMutexLocker l(&m_mutex); return m_bytes; }
+
+private:
+    mutable QMutex m_mutex;
+    int m_enters = 0;
+    int m_type = -2;
+    QByteArray m_bytes;
+};
+
+// A COMMAND_LONG 246 asking for the bootloader: param1 3, param2 the frame
+// group (or -1 for any firmware), to the given target system.
+QByteArray bootloaderRequest(float group, uint8_t seq, uint8_t sysId, uint8_t targetSys, float param1 = 3.0f)
+{
+    QByteArray p(33, '\0');
+    putF32(p, 0, param1);
+    putF32(p, 4, group);
+    putU16(p, 28, 246);
+    p[30] = char(targetSys);
+    p[31] = 1;
+    return buildFrame(MSG_COMMAND_LONG, sysId, 1, seq, p);
+}
 
 const Rx* findParam(const QList<Rx>& l, const QString& name)
 {
@@ -221,6 +267,70 @@ private slots:
         for (const QString& n : names)
             QCOMPARE(findParam(rx, n) != nullptr, answered);
         QCOMPARE(m_sim->received().size(), names.size());
+    }
+
+    // The controller unscrambles with its own key, decodes, and goes to its
+    // bootloader on what the request says, whatever its raw bytes. Frame
+    // groups: A type 0, B types 1 and 4, C 2, D 5, E 6, F 7, G 8 and 10,
+    // H 9; an Hx9 takes B for its own type 4.
+    void bootloaderRequestDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("simKey");
+        QTest::addColumn<QByteArray>("toolKey");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("type"); // -2: not entered
+        const QByteArray def = FcConstants::defaultLinkKey();
+        const QByteArray other("Ab3defghij");
+        QTest::newRow("frame A") << def << def << bootloaderRequest(0, 0, 1, 1) << 0;
+        QTest::newRow("another key on both ends") << other << other << bootloaderRequest(2, 0, 1, 1) << 2;
+        QTest::newRow("built-in key to a controller with another")
+            << other << def << bootloaderRequest(0, 0, 1, 1) << -2;
+        QTest::newRow("another sequence and sender") << def << def << bootloaderRequest(2, 77, 255, 1) << 2;
+        QTest::newRow("frame B on an Hx9") << def << def << bootloaderRequest(1, 0, 1, 1) << 4;
+        QTest::newRow("frame G") << def << def << bootloaderRequest(6, 0, 1, 1) << 8;
+        QTest::newRow("frame H") << def << def << bootloaderRequest(7, 0, 1, 1) << 9;
+        QTest::newRow("any firmware") << other << other << bootloaderRequest(-1, 1, 1, 1) << -1;
+        QTest::newRow("no such group") << def << def << bootloaderRequest(8, 0, 1, 1) << -2;
+        QTest::newRow("half a group") << def << def << bootloaderRequest(0.5f, 0, 1, 1) << -2;
+        QTest::newRow("another controller") << def << def << bootloaderRequest(0, 0, 1, 2) << -2;
+        QTest::newRow("plain restart") << def << def << bootloaderRequest(0, 0, 1, 1, 1.0f) << -2;
+    }
+    void bootloaderRequestDecoded()
+    {
+        QFETCH(QByteArray, simKey);
+        QFETCH(QByteArray, toolKey);
+        QFETCH(QByteArray, frame);
+        QFETCH(int, type);
+        RecordingBootloader boot;
+        m_sim->setBootloader(&boot);
+        m_sim->setLinkKey(simKey);
+        m_tool->setKey(toolKey);
+        m_tool->collect(50);
+        // What follows the request in the same write is the bootloader's.
+        m_tool->sendPlain(frame, QByteArray("\x21\x20", 2));
+        if (type == -2) {
+            QTest::qWait(300);
+            QVERIFY(!m_sim->inBootloader());
+            QCOMPARE(boot.enters(), 0);
+            // Still on the link, with the key it was given.
+            // (Asked again: a false start in the bytes before may hold the
+            // first request until more bytes have come.)
+            m_tool->setKey(simKey);
+            bool answered = false;
+            for (int i = 0; i < 5 && !answered; ++i) {
+                m_tool->requestParam("FRAME");
+                answered = findParam(m_tool->waitFor(MSG_PARAM_VALUE, 1000), "FRAME") != nullptr;
+            }
+            QVERIFY(answered);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(m_sim->inBootloader(), 2000);
+            QCOMPARE(m_sim->bootloaderType(), type);
+            QCOMPARE(boot.type(), type);
+            QCOMPARE(boot.enters(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(boot.bytes(), QByteArray("\x21\x20", 2), 2000);
+        }
+        m_sim->stop();
+        m_sim->setBootloader(nullptr);
     }
 
     // What the controller sent while the tool had the port closed must not
