@@ -1,5 +1,6 @@
 #include "ToolWidget.h"
 
+#include "FcConstants.h"
 #include "FcNotice.h"
 #include "ui_ToolWidget.h"
 
@@ -55,4 +56,24 @@ void ToolWidget::displayDroneInformation(QByteArray manufacturer, QByteArray mod
     ui->lineEdit_drone_man_v->setText(decode(manufacturer));
     ui->lineEdit_drone_mode_v->setText(decode(model));
     ui->lineEdit_drone_number_v->setText(decode(number));
+}
+
+void ToolWidget::linkLost() { endLink(false); }
+
+void ToolWidget::linkReleased() { endLink(true); }
+
+void ToolWidget::endLink(bool resultsLost)
+{
+    if (cancelUpgradeForLink(resultsLost))
+        FcNotice::informationAsync(this, tr("通知"), tr("连接已断开，固件升级已取消"), {});
+    if (m_logDownloading)
+        logTransferFailed(FcConstants::LogDownloadLinkLost);
+}
+
+void ToolWidget::emitBusyIfChanged()
+{
+    if (isBusy() == m_busyShown)
+        return;
+    m_busyShown = isBusy();
+    emit signal_busyChanged(m_busyShown);
 }

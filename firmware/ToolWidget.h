@@ -31,6 +31,21 @@ public:
 
     int fcVersion() const { return m_fcVersion; }
 
+    // The link the page works on is lost. A package download still running
+    // is cancelled and the technician told; a package already handed over
+    // waits for the worker's result, which still follows. A log download
+    // still open ends as failed.
+    void linkLost();
+    // The link's worker is given up (replaced by a new connect request, or
+    // its connect window failed): its reports no longer reach the page.
+    // Besides what linkLost() does, an upgrade still waiting for that
+    // worker's result ends.
+    void linkReleased();
+
+    // A flash or a log download is running: the program must not end now.
+    bool isBusy() const { return m_upgrading || m_logDownloading; }
+    bool isLogDownloading() const { return m_logDownloading; }
+
     Ui::ToolWidget* ui;
 
 signals:
@@ -43,6 +58,8 @@ signals:
     void signal_appCanUnlocker(int value);
     void signal_setDroneInformation(QByteArray manufacturer, QByteArray model, QByteArray number);
     void signal_sendUploadFile(QByteArray package, int fctype);
+    // isBusy() changed.
+    void signal_busyChanged(bool busy);
 
 public slots:
     // The firmware-version check.
@@ -94,6 +111,10 @@ public:
 private:
     void initFirmwareBand();
     void setUpgrading(bool on);
+    // Cancels what the firmware band does for a link that has ended; with
+    // resultsLost also an upgrade waiting for a result. True when anything
+    // was cancelled.
+    bool cancelUpgradeForLink(bool resultsLost);
     // Firmware type code of the latest download request (each download
     // carries its own).
     int m_fctype = 0;
@@ -106,6 +127,14 @@ private:
     void initTableWidget();
     void initLogConnections();
     void setLogBandEnabled(bool on);
+    void setLogDownloading(bool on);
+    // A log download that ended without a log: the bar back to 0, the band
+    // free again.
+    void endFailedLogDownload();
+    void emitBusyIfChanged();
+    void endLink(bool resultsLost);
+    bool m_logDownloading = false;
+    bool m_busyShown = false;
 
     int m_fcVersion = 0;
     // Log band: the row of the next entry and the selected log.

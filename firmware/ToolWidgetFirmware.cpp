@@ -32,6 +32,32 @@ void ToolWidget::setUpgrading(bool on)
     ui->pushButton_upload->setEnabled(!on);
     ui->comboBoxfc->setEnabled(!on);
     ui->lineEdit_tiquma->setEnabled(!on);
+    emitBusyIfChanged();
+}
+
+bool ToolWidget::cancelUpgradeForLink(bool resultsLost)
+{
+    // A package belongs to the link it was downloaded for: a download still
+    // running when that link ends is cancelled, so that it never reaches the
+    // worker of a later link (and whatever controller that one talks to).
+    bool cancelled = false;
+    for (SignedDownload* download : findChildren<SignedDownload*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (download->isRunning()) {
+            download->abort();
+            cancelled = true;
+        }
+    }
+    if (resultsLost && m_upgrading) {
+        setUpgrading(false);
+        cancelled = true;
+    }
+    // An upgrade still under way is ended by its own result.
+    if (!cancelled || m_upgrading)
+        return false;
+    ui->progressBar_upload->setValue(0);
+    ui->pushButton_upload->setEnabled(true);
+    ui->label_upload_des->setText(tr("连接已断开，固件升级已取消"));
+    return true;
 }
 
 void ToolWidget::on_comboBoxfc_currentIndexChanged(int index)
@@ -159,6 +185,8 @@ void ToolWidget::upgradeResult(bool ok)
         ui->label_upload_des->setText(tr("升级失败"));
         FcNotice::information(this, tr("通知"), tr("升级失败,请检查设备后在主界面进行升级"));
     }
-    // The controller has left the link: the technician reopens the program.
+    // The flash is over: nothing keeps the program open any more. The
+    // controller has left the link: the technician reopens the program.
+    setUpgrading(false);
     QApplication::closeAllWindows();
 }

@@ -110,6 +110,21 @@ void ToolWidget::onclickedDownLoadBtn()
     ui->label_download->setText(tr("正在下载"));
     emit signal_requestLogIndex(m_logId, m_logSize);
     setLogBandEnabled(false);
+    setLogDownloading(true);
+}
+
+void ToolWidget::setLogDownloading(bool on)
+{
+    m_logDownloading = on;
+    emitBusyIfChanged();
+}
+
+void ToolWidget::endFailedLogDownload()
+{
+    // Nothing of the log was kept: the bar does not stay where it stopped.
+    ui->progressBar_log->setValue(0);
+    setLogBandEnabled(true);
+    setLogDownloading(false);
 }
 
 void ToolWidget::displayLogProgress(int percent) { ui->progressBar_log->setValue(percent); }
@@ -130,11 +145,13 @@ void ToolWidget::logIsfinishAndWriteToFile(QByteArray log)
             error = tr("无法写入 %1：%2").arg(path, file.errorString());
     }
     emit signal_resetBaudrate();
-    setLogBandEnabled(true);
     if (error.isEmpty()) {
+        setLogBandEnabled(true);
+        setLogDownloading(false);
         ui->label_download->setText(tr("下载完成"));
     } else {
         qWarning() << "log file not written:" << error;
+        endFailedLogDownload();
         ui->label_download->setText(tr("保存失败：%1").arg(error));
     }
 }
@@ -152,5 +169,5 @@ void ToolWidget::logTransferFailed(int reason)
     default: text = tr("下载失败"); break;
     }
     ui->label_download->setText(text);
-    setLogBandEnabled(true);
+    endFailedLogDownload();
 }

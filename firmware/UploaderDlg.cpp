@@ -6,6 +6,7 @@
 #include "UploaderThread.h"
 #include "ui_UploaderDlg.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QPixmap>
@@ -48,6 +49,17 @@ void UploaderDlg::setFlashing(bool on)
     ui->lineEdit_tiquma->setEnabled(!on);
     if (on)
         ui->pushButton_upload->setEnabled(false);
+    emit signal_busyChanged(on);
+}
+
+void UploaderDlg::closeEvent(QCloseEvent* event)
+{
+    if (!m_flashing) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    FcNotice::informationAsync(this, tr("提示"), tr("固件升级进行中，请等待升级结果后再关闭"), {});
 }
 
 void UploaderDlg::showConnectState(bool open)

@@ -31,6 +31,8 @@ public:
 
 signals:
     void signal_closePort();
+    // isFlashing() changed.
+    void signal_busyChanged(bool busy);
 
 public slots:
     void on_pushButton_upload_clicked();
@@ -46,6 +48,11 @@ public slots:
     void portError(bool noPort);
     void on_pushButton_check_clicked();
     void on_comboBoxfc_currentIndexChanged(int index);
+
+protected:
+    // Closing is refused while a package is being flashed: the program could
+    // end with this window and cut the flash off.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void initUi();

@@ -1209,6 +1209,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>连接失败,请检查设备后重新连接</source>
         <translation>Connection failed. Check the device and connect again</translation>
     </message>
+    <message>
+        <source>与飞控的连接已断开</source>
+        <translation>The link to the flight controller was lost</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUi</name>
@@ -1475,6 +1479,18 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
 QComboBox::drop-down{width:20px;border:none;background:transparent;}
 QComboBox::down-arrow{image:url(:/images/combobox_arrow.png);}
 QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;color:rgb(48, 48, 48);selection-background-color:rgb(38, 94, 180);selection-color:white;border:1px solid rgb(74, 134, 232);outline:0px;}</translation>
+    </message>
+    <message>
+        <source>固件升级或日志下载结束后程序将关闭，请随后重新打开程序</source>
+        <translation>The program will close when the firmware upgrade or log download has finished. Please restart it then.</translation>
+    </message>
+    <message>
+        <source>固件升级进行中，请等待升级结果后再关闭程序</source>
+        <translation>A firmware upgrade is running. Please wait for its result before closing the program.</translation>
+    </message>
+    <message>
+        <source>日志下载进行中，请等待下载结束后再关闭程序</source>
+        <translation>A log download is running. Please wait until it has finished before closing the program.</translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2246,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <source>日志下载完成后,自动保存于%1文件夹中</source>
         <translation>Downloaded logs are saved automatically in the folder %1</translation>
     </message>
+    <message>
+        <source>连接已断开，固件升级已取消</source>
+        <translation>Link lost: firmware upgrade cancelled</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDlg</name>
@@ -2445,6 +2465,10 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>升级失败,请检查设备后再次升级</source>
         <translation>The upgrade failed. Please check the device and upgrade again</translation>
+    </message>
+    <message>
+        <source>固件升级进行中，请等待升级结果后再关闭</source>
+        <translation>A firmware upgrade is running. Please wait for its result before closing.</translation>
     </message>
 </context>
 <context>

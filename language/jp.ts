@@ -1209,6 +1209,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>连接失败,请检查设备后重新连接</source>
         <translation>接続に失敗しました。機器を確認して再接続してください</translation>
     </message>
+    <message>
+        <source>与飞控的连接已断开</source>
+        <translation>フライトコントローラーとの接続が切れました</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUi</name>
@@ -1475,6 +1479,18 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
 QComboBox::drop-down{width:20px;border:none;background:transparent;}
 QComboBox::down-arrow{image:url(:/images/combobox_arrow.png);}
 QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;color:rgb(48, 48, 48);selection-background-color:rgb(38, 94, 180);selection-color:white;border:1px solid rgb(74, 134, 232);outline:0px;}</translation>
+    </message>
+    <message>
+        <source>固件升级或日志下载结束后程序将关闭，请随后重新打开程序</source>
+        <translation>ファームウェア更新またはログのダウンロードが終わるとプログラムを閉じます。その後再起動してください</translation>
+    </message>
+    <message>
+        <source>固件升级进行中，请等待升级结果后再关闭程序</source>
+        <translation>ファームウェア更新中です。結果が出るまでプログラムを閉じないでください</translation>
+    </message>
+    <message>
+        <source>日志下载进行中，请等待下载结束后再关闭程序</source>
+        <translation>ログをダウンロード中です。終わるまでプログラムを閉じないでください</translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2246,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <source>日志下载完成后,自动保存于%1文件夹中</source>
         <translation>ダウンロードしたログは %1 フォルダーに自動保存されます</translation>
     </message>
+    <message>
+        <source>连接已断开，固件升级已取消</source>
+        <translation>接続切断：ファームウェア更新を中止しました</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDlg</name>
@@ -2445,6 +2465,10 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>升级失败,请检查设备后再次升级</source>
         <translation>アップグレード失敗。機器を確認して再度アップグレードしてください</translation>
+    </message>
+    <message>
+        <source>固件升级进行中，请等待升级结果后再关闭</source>
+        <translation>ファームウェア更新中です。結果が出るまで閉じないでください</translation>
     </message>
 </context>
 <context>

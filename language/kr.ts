@@ -1209,6 +1209,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>连接失败,请检查设备后重新连接</source>
         <translation>연결 실패. 장치를 확인하고 다시 연결하십시오</translation>
     </message>
+    <message>
+        <source>与飞控的连接已断开</source>
+        <translation>비행 컨트롤러와의 연결이 끊어졌습니다</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUi</name>
@@ -1475,6 +1479,18 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
 QComboBox::drop-down{width:20px;border:none;background:transparent;}
 QComboBox::down-arrow{image:url(:/images/combobox_arrow.png);}
 QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;color:rgb(48, 48, 48);selection-background-color:rgb(38, 94, 180);selection-color:white;border:1px solid rgb(74, 134, 232);outline:0px;}</translation>
+    </message>
+    <message>
+        <source>固件升级或日志下载结束后程序将关闭，请随后重新打开程序</source>
+        <translation>펌웨어 업그레이드 또는 로그 다운로드가 끝나면 프로그램이 종료됩니다. 그 후 다시 시작하십시오</translation>
+    </message>
+    <message>
+        <source>固件升级进行中，请等待升级结果后再关闭程序</source>
+        <translation>펌웨어 업그레이드 중입니다. 결과가 나올 때까지 프로그램을 닫지 마십시오</translation>
+    </message>
+    <message>
+        <source>日志下载进行中，请等待下载结束后再关闭程序</source>
+        <translation>로그 다운로드 중입니다. 끝날 때까지 프로그램을 닫지 마십시오</translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2246,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <source>日志下载完成后,自动保存于%1文件夹中</source>
         <translation>다운로드한 로그는 %1 폴더에 자동 저장됩니다</translation>
     </message>
+    <message>
+        <source>连接已断开，固件升级已取消</source>
+        <translation>연결 끊김: 펌웨어 업그레이드 취소됨</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDlg</name>
@@ -2445,6 +2465,10 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>升级失败,请检查设备后再次升级</source>
         <translation>업그레이드 실패. 장치를 확인한 후 다시 업그레이드하십시오</translation>
+    </message>
+    <message>
+        <source>固件升级进行中，请等待升级结果后再关闭</source>
+        <translation>펌웨어 업그레이드 중입니다. 결과가 나올 때까지 닫지 마십시오</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,13 @@ void ConnectProgress::connectSignals()
 
 void ConnectProgress::setConnected(bool connected) { m_connected = connected; }
 
+void ConnectProgress::showLinkLost()
+{
+    m_connected = false;
+    ui->label_hint->setText(tr("与飞控的连接已断开"));
+    ui->label_hint->show();
+}
+
 void ConnectProgress::connectToUav()
 {
     m_roundBar->setValue(0);

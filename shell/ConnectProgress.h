@@ -20,6 +20,9 @@ public:
     // The link state as the central widget last reported it.
     void setConnected(bool connected);
     bool isConnected() const { return m_connected; }
+    // The link that was up has been lost: no link any more, and one line
+    // under the connect button says so.
+    void showLinkLost();
 
     // Ticks of the running window (0 at rest).
     int tick() const { return m_tick; }

@@ -272,8 +272,13 @@ void InitWidget::disconnectWithFc()
     m_arrivedOnLink.clear();
     m_connectPage->setConnected(false);
     ui->stackedWidget->setCurrentIndex(0);
+    // The technician is told, and no page of the menu stays lit.
+    m_connectPage->showLinkLost();
+    resetNavButtons();
     // Extremes gathered on this link must never be written on another one.
     m_basePage->cancelStickCalibration();
+    // Nor a firmware package downloaded for it flashed over another one.
+    m_toolPage->linkLost();
 }
 
 void InitWidget::displaySyType(int value)
@@ -301,6 +306,8 @@ void InitWidget::paintEvent(QPaintEvent*)
 void InitWidget::workerThread()
 {
     m_basePage->cancelStickCalibration();
+    // Whatever the tools page still did for an earlier worker ends here.
+    m_toolPage->linkReleased();
     m_arrivedOnLink.clear();
     const int request = ++m_linkRequest;
     m_pendingRequest = request;
@@ -360,6 +367,7 @@ void InitWidget::connectWindowFailed()
     ++m_linkRequest;
     m_pendingRequest = 0;
     ++m_workerGeneration;
+    m_toolPage->linkReleased();
 }
 
 void InitWidget::stopLink(int boundMs)

@@ -1,12 +1,16 @@
 #include "MainWindow.h"
 
 #include "AppStartup.h"
+#include "ConnectProgress.h"
 #include "FcNotice.h"
 #include "InitWidget.h"
+#include "ToolWidget.h"
 #include "UpdateDlg.h"
 #include "UpdateOffer.h"
+#include "UploaderDlg.h"
 #include "ui_MainWindow.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
@@ -15,8 +19,26 @@
 #include <QPainter>
 #include <QSettings>
 #include <QTextCodec>
+#include <QTranslator>
 
 namespace {
+// The notices of a language change, shown in the chosen language.
+const char* const kLanguageTitle = QT_TRANSLATE_NOOP("MainWindow", "通知");
+const char* const kReopen = QT_TRANSLATE_NOOP("MainWindow", "请重新打开程序");
+const char* const kReopenAfterWork =
+    QT_TRANSLATE_NOOP("MainWindow", "固件升级或日志下载结束后程序将关闭，请随后重新打开程序");
+
+// The stored code of a language box index.
+QString languageCode(int index)
+{
+    switch (index) {
+    case 1: return QStringLiteral("EN");
+    case 2: return QStringLiteral("KR");
+    case 3: return QStringLiteral("JP");
+    default: return QStringLiteral("ZH");
+    }
+}
+
 // The version file is a few bytes; anything much larger is no version.
 constexpr qint64 kMaxVersionReply = 4096;
 constexpr int kVersionRequestTimeoutMs = 10000;
@@ -84,6 +106,34 @@ void MainWindow::connectSignals()
     connect(ui->pushButton_close, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->pushButton_min, &QPushButton::clicked, this, &QWidget::showMinimized);
     connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::changeLanguage);
+    // A language change that waits goes on once nothing holds the program.
+    connect(m_initWidget->toolPage(), &ToolWidget::signal_busyChanged, this, &MainWindow::onBusyChanged,
+            Qt::QueuedConnection);
+    connect(m_initWidget->connectPage()->uploaderDlg(), &UploaderDlg::signal_busyChanged, this,
+            &MainWindow::onBusyChanged, Qt::QueuedConnection);
+}
+
+QString MainWindow::busyReason() const
+{
+    const ToolWidget* tool = m_initWidget->toolPage();
+    const UploaderDlg* dialog = m_initWidget->connectPage()->uploaderDlg();
+    if (tool->isUpgrading() || (dialog && dialog->isFlashing()))
+        return tr("固件升级进行中，请等待升级结果后再关闭程序");
+    if (tool->isLogDownloading())
+        return tr("日志下载进行中，请等待下载结束后再关闭程序");
+    return QString();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    const QString reason = busyReason();
+    if (reason.isEmpty()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // Ending now would cut the flash or the download off.
+    event->ignore();
+    FcNotice::informationAsync(this, tr("通知"), reason, {});
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
@@ -109,15 +159,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* e)
 
 bool MainWindow::saveLanguageConfig(int index)
 {
-    QString code = QStringLiteral("ZH");
-    if (index == 1)
-        code = QStringLiteral("EN");
-    else if (index == 2)
-        code = QStringLiteral("KR");
-    else if (index == 3)
-        code = QStringLiteral("JP");
     QSettings settings(AppStartup::languageConfigFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("language"), code);
+    settings.setValue(QStringLiteral("language"), languageCode(index));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
@@ -134,8 +177,40 @@ void MainWindow::changeLanguage(int index)
         return;
     }
     m_languageIndex = index;
-    FcNotice::information(this, tr("通知"), tr("请重新打开程序"));
+    if (!busyReason().isEmpty()) {
+        // The stored language waits for the next start; the program ends
+        // once the flash or the download is over.
+        m_languagePending = true;
+        FcNotice::informationAsync(this, inLanguage(index, kLanguageTitle), inLanguage(index, kReopenAfterWork), {});
+        return;
+    }
+    closeForLanguage();
+}
+
+void MainWindow::closeForLanguage()
+{
+    m_languagePending = false;
+    FcNotice::information(this, inLanguage(m_languageIndex, kLanguageTitle), inLanguage(m_languageIndex, kReopen));
     close();
+}
+
+void MainWindow::onBusyChanged()
+{
+    if (m_languagePending && isVisible() && busyReason().isEmpty())
+        closeForLanguage();
+}
+
+QString MainWindow::inLanguage(int index, const char* text)
+{
+    // The installed catalogue is the one of the language in effect; the
+    // notice of a change speaks the language chosen.
+    QTranslator catalogue;
+    if (catalogue.load(AppStartup::catalogueForLanguage(languageCode(index)))) {
+        const QString translated = catalogue.translate("MainWindow", text);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(text);
 }
 
 void MainWindow::onDownloadVersionFinished()

@@ -22,6 +22,12 @@ public:
     InitWidget* initWidget() const { return m_initWidget; }
     QString language() const { return m_language; }
 
+    // Why the program must not end now (a flash on either road, a log
+    // download), for the technician; empty when nothing holds it.
+    QString busyReason() const;
+    // A language change waits for the end of what busyReason() names.
+    bool languageChangePending() const { return m_languagePending; }
+
     Ui::MainWindow* ui;
 
 public slots:
@@ -32,6 +38,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Closing is refused, with a notice, while busyReason() names something.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void initCentralWidget();
@@ -41,6 +49,11 @@ private:
     void requestVersionFile();
     void connectSignals();
     bool saveLanguageConfig(int index);
+    // A notice text of this window in the language of a box index (from
+    // that language's catalogue; the source text when it has none).
+    static QString inLanguage(int index, const char* text);
+    void closeForLanguage();
+    void onBusyChanged();
 
     InitWidget* m_initWidget = nullptr;
     QPoint m_windowPos;
@@ -49,5 +62,6 @@ private:
     QString m_language = QStringLiteral("ZH");
     int m_version = 104;
     int m_languageIndex = 0;
+    bool m_languagePending = false;
     QNetworkAccessManager* m_network = nullptr;
 };

@@ -376,6 +376,8 @@ void TstE2eLogs::logThatCannotBeCompletedFails()
     QVERIFY2(status().startsWith(QStringLiteral("下载失败")), qPrintable(status()));
     QVERIFY(status() != kDone);
     QVERIFY(!QFile::exists(fileOf(log)));
+    QVERIFY(!m_progress.isEmpty() && m_progress.last() > 50); // it came far
+    QCOMPARE(page()->ui->progressBar_log->value(), 0);       // and the bar says nothing was kept
     const QList<Range> requests = dataRequests(m_sim.received(), m);
     QVERIFY2(requests.size() >= 2 && requests.size() <= 8, qPrintable(QString::number(requests.size())));
     for (const Range& r : requests.mid(1))
@@ -401,6 +403,8 @@ void TstE2eLogs::silenceMidDownloadLeavesWorkingLink()
     download(0, 20000);
     QVERIFY2(status().startsWith(QStringLiteral("下载失败")), qPrintable(status()));
     QVERIFY(!QFile::exists(fileOf(log)));
+    QVERIFY(!m_progress.isEmpty() && m_progress.last() > 0);
+    QCOMPARE(page()->ui->progressBar_log->value(), 0);
     m_sim.setLogFaults({});
     expectBothEndsAtLinkRate();
     QTest::qWait(3500); // the watchdog runs again, and heartbeats keep the link
@@ -447,6 +451,7 @@ void TstE2eLogs::pulledCable()
         } else {
             QVERIFY2(status().startsWith(QStringLiteral("下载失败")), qPrintable(status()));
             QVERIFY(!QFile::exists(fileOf(log)));
+            QCOMPARE(page()->ui->progressBar_log->value(), 0);
             QCOMPARE(m_sim.controllerBaud(), 500000); // it heard nothing of the return
             m_sim.setLineCut(false);
         }
@@ -470,6 +475,7 @@ void TstE2eLogs::unwritableLogFolder()
     const int m = m_sim.received().size();
     download(0);
     QVERIFY2(status().startsWith(QStringLiteral("保存失败")), qPrintable(status()));
+    QCOMPARE(page()->ui->progressBar_log->value(), 0);
     QVERIFY(m_sim.waitFor([m](const QList<SimReceivedFrame>& f) { return countFrom(f, m, MSG_CUSTOM_211) >= 1; },
                           4000));
     QCOMPARE(rateCommands(m_sim.received(), m).size(), 6);

@@ -1,13 +1,16 @@
 // Both firmware roads end to end: a signed package from the local firmware
 // server flashed into the simulated bootloader, from the tools page over
 // the live link and from the upgrade dialog without one; a port that will
-// not open, and a cable pulled during the flash on both roads.
+// not open, and a cable pulled during the flash on both roads; a cable
+// pulled while the package still downloads; closing the program and
+// changing its language while either road flashes.
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
+#include "AppStartup.h"
 #include "ConnectProgress.h"
 #include "FcConstants.h"
 #include "FcSimulator.h"
@@ -15,12 +18,17 @@
 #include "FwTestUtil.h"
 #include "InitWidget.h"
 #include "LinkScrambler.h"
+#include "MainWindow.h"
 #include "SimBootloader.h"
 #include "ToolWidget.h"
 #include "UploaderDlg.h"
 #include "ui_ConnectProgress.h"
+#include "ui_MainWindow.h"
 #include "ui_ToolWidget.h"
 #include "ui_UploaderDlg.h"
+
+#include <QComboBox>
+#include <QDir>
 
 namespace {
 
@@ -28,6 +36,9 @@ const QByteArray kPackagePath = "/fc/Hx9v2_210218.firmware";
 const QString kToolsOk = QStringLiteral("升级成功,应用将自动关闭请再次打开应用进行调节");
 const QString kToolsFailed = QStringLiteral("升级失败,请检查设备后在主界面进行升级");
 const QString kDialogFailed = QStringLiteral("升级失败,请检查设备后再次升级");
+const QString kCancelled = QStringLiteral("连接已断开，固件升级已取消");
+const QString kConnectFailed = QStringLiteral("连接失败,请检查设备后重新连接");
+const QString kFlashRunning = QStringLiteral("固件升级进行中，请等待升级结果后再关闭程序");
 
 // A controller with its bootloader on a pseudo-terminal, a firmware server
 // with one signed package for entry 0, and the test keys of the images.
@@ -87,6 +98,10 @@ private slots:
     void dialogMalformedPackage();
     void cablePulledDuringFlash_data();
     void cablePulledDuringFlash();
+    void cablePulledDuringDownload_data();
+    void cablePulledDuringDownload();
+    void closingWaitsForTheFlash_data();
+    void closingWaitsForTheFlash();
 };
 
 void TstFwRoads::toolsPageFlashesOverTheLink()
@@ -270,6 +285,119 @@ void TstFwRoads::cablePulledDuringFlash()
     QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
     if (dialog)
         QVERIFY(dlg->ui->pushButton_upload->isEnabled());
+}
+
+void TstFwRoads::cablePulledDuringDownload_data()
+{
+    QTest::addColumn<bool>("reconnects");
+    QTest::newRow("next connect fails") << false;
+    QTest::newRow("next connect succeeds") << true;
+}
+
+// The package still downloads from a slow server when the cable is pulled:
+// the download is cancelled, the technician told, the page usable again,
+// and nothing of it reaches the worker of the next connect attempt.
+void TstFwRoads::cablePulledDuringDownload()
+{
+    QFETCH(bool, reconnects);
+    Road road;
+    QVERIFY(road.start(300000, 200000));
+    std::unique_ptr<InitWidget> w(connectedShell());
+    QVERIFY(w->isConnected());
+    ToolWidget* tool = w->toolPage();
+    QSignalSpy handedOver(tool, &ToolWidget::signal_sendUploadFile);
+    road.rig.server.setBehaviour(SimHttpServer::Behaviour::Slow);
+    road.rig.server.setSlowChunk(2048, 100); // the package would take 25 s
+    QTest::mouseClick(tool->ui->pushButton_upload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(tool->ui->progressBar_upload->value() > 0, 10000);
+
+    road.sim.setLineCut(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isConnected(), 10000);
+    QCOMPARE(tool->ui->label_upload_des->text(), kCancelled);
+    QVERIFY(road.noticed(kCancelled));
+    QCOMPARE(tool->ui->progressBar_upload->value(), 0);
+    QVERIFY(tool->ui->pushButton_upload->isEnabled());
+    QVERIFY(tool->ui->pushButton_check->isEnabled());
+    QVERIFY(!tool->isUpgrading());
+
+    // Whatever the server still has to send would now come at once.
+    road.rig.server.setSlowChunk(1 << 20, 0);
+    if (reconnects)
+        road.sim.setLineCut(false);
+    QTest::mouseClick(w->connectPage()->ui->pushButton_connect, Qt::LeftButton);
+    if (reconnects)
+        QTRY_VERIFY_WITH_TIMEOUT(w->isConnected(), 8000);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(w->connectPage()->ui->label_hint->text(), kConnectFailed, 8000);
+    QTest::qWait(1500);
+    QCOMPARE(handedOver.count(), 0);
+    QVERIFY(!road.boot.entered());
+    QVERIFY(!tool->isUpgrading());
+    QVERIFY(tool->ui->pushButton_upload->isEnabled());
+}
+
+void TstFwRoads::closingWaitsForTheFlash_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("tools page") << false;
+    QTest::newRow("dialog") << true;
+}
+
+// While either road flashes, closing the main window (or the dialog) is
+// refused with a notice, and a language change is stored but waits, its
+// notice in the chosen language; the result ends the wait.
+void TstFwRoads::closingWaitsForTheFlash()
+{
+    QFETCH(bool, dialog);
+    Road road;
+    QVERIFY(road.start(400000, 100000));
+    FcSettings::setValue(QStringLiteral("server/software"), QStringLiteral("http://127.0.0.1:9"));
+    // The language setting goes to the working directory.
+    struct Cwd {
+        QString old = QDir::currentPath();
+        ~Cwd() { QDir::setCurrent(old); }
+    } cwd;
+    QVERIFY(QDir::setCurrent(road.rig.dir.path()));
+    MainWindow window;
+    window.show();
+    InitWidget* w = window.initWidget();
+    UploaderDlg* dlg = w->connectPage()->uploaderDlg();
+    if (dialog) {
+        dlg->show();
+        dlg->ui->pushButton_upload->setEnabled(true);
+        QTest::mouseClick(dlg->ui->pushButton_upload, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(w->connectPage()->ui->pushButton_connect, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isConnected(), 8000);
+        QTest::mouseClick(w->toolPage()->ui->pushButton_upload, Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(road.boot.commands().contains(QStringLiteral("erase")), 30000);
+
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QVERIFY(road.noticed(kFlashRunning));
+    if (dialog) {
+        QVERIFY(!dlg->close());
+        QVERIFY(dlg->isVisible());
+    }
+    window.ui->comboBox->setCurrentIndex(1); // "english"
+    QVERIFY(window.isVisible());
+    QCOMPARE(AppStartup::readStoredLanguage(), QStringLiteral("EN"));
+    QVERIFY(road.noticed(QStringLiteral(
+        "The program will close when the firmware upgrade or log download has finished. Please restart it then.")));
+    QVERIFY(!road.noticed(QStringLiteral("Please restart the program")));
+
+    if (dialog) {
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->isFlashing(), 60000);
+        QCOMPARE(dlg->ui->label_upload_des->text(), QStringLiteral("升级成功"));
+        QTRY_VERIFY(road.noticed(QStringLiteral("Please restart the program")));
+        QVERIFY(!window.isVisible());
+        QVERIFY(dlg->close());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(road.noticed(kToolsOk), 60000);
+        QTRY_VERIFY(!window.isVisible()); // the result closes the program
+    }
+    QVERIFY(road.flashed());
 }
 
 QTEST_MAIN(TstFwRoads)

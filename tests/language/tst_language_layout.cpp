@@ -130,11 +130,36 @@ void radioStates(QWidget* w, const Check& check)
     page->cancelStickCalibration();
 }
 
+// The connect page's line under the button after a connect attempt and
+// after a lost link.
+void connectStates(QWidget* w, const Check& check)
+{
+    auto* page = static_cast<ConnectProgress*>(w);
+    auto* hint = page->findChild<QLabel*>(QStringLiteral("label_hint"));
+    if (!hint) {
+        QFAIL("connect hint not found");
+        return;
+    }
+    hint->show();
+    for (const char* text : {"正在请求数据...", "连接失败,请检查设备后重新连接"}) {
+        hint->setText(ConnectProgress::tr(text));
+        check();
+    }
+    page->showLinkLost();
+    check();
+    hint->clear();
+    hint->hide();
+}
+
 // The tools page's log band with each status and failure its transfer
-// writes under the list (the failures include one unknown reason).
+// writes under the list (the failures include one unknown reason), and the
+// firmware note of an upgrade cancelled by a lost link.
 void toolStates(QWidget* w, const Check& check)
 {
     auto* page = static_cast<ToolWidget*>(w);
+    page->ui->label_upload_des->setText(ToolWidget::tr("连接已断开，固件升级已取消"));
+    check();
+    page->ui->label_upload_des->clear();
     for (const char* text : {"请先刷新", "正在下载", "下载完成"}) {
         page->ui->label_download->setText(ToolWidget::tr(text));
         check();
@@ -207,7 +232,7 @@ const QList<PageRow>& pages()
 {
     static const QList<PageRow> rows{
         {"main window", [](MainWindow& w) -> QWidget* { return &w; }},
-        {"connect page", pageOf<ConnectProgress>},
+        {"connect page", pageOf<ConnectProgress>, connectStates},
         {"overview", pageOf<OverviewWidget>, overviewStates},
         {"basic settings", pageOf<BaseWidget>},
         {"frame", pageOf<Base_frameDlg>},

@@ -72,10 +72,16 @@ void TstShellCentral::menuSelectsAndHovers()
     QCOMPARE(image(ui->pushButton_toolView), QStringLiteral("tool"));
     QCOMPARE(textAlpha(ui->pushButton_toolView), 150);
 
-    // After a loss the selection stays; the next link selects the overview.
+    // After a loss no button stays lit; the next link selects the overview.
     w.disconnectWithFc();
     QCOMPARE(w.currentPage(), 0);
-    QCOMPARE(image(ui->pushButton_advView), QStringLiteral("adv_clicked"));
+    for (QPushButton* b : {ui->pushButton_overView, ui->pushButton_baseView, ui->pushButton_advView, ui->pushButton_toolView}) {
+        QVERIFY2(!image(b).endsWith(QLatin1String("_clicked")), qPrintable(image(b)));
+        QCOMPARE(textAlpha(b), 150);
+    }
+    QApplication::sendEvent(ui->pushButton_advView, &enter); // an ordinary button again
+    QCOMPARE(image(ui->pushButton_advView), QStringLiteral("adv_enter"));
+    QApplication::sendEvent(ui->pushButton_advView, &leave);
     w.connectIsSuccess(true);
     QCOMPARE(w.currentPage(), 1);
     QCOMPARE(image(ui->pushButton_overView), QStringLiteral("overView_clicked"));

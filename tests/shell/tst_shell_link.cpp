@@ -159,10 +159,16 @@ void TstShellLink::lostLinkReturnsToConnectPage()
     QTRY_VERIFY_WITH_TIMEOUT(w.isConnected(), 6000);
     QTRY_VERIFY(!w.form()->label_fc_version_v->text().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(w.connectPage()->tick(), 0, 5000);
+    QTest::mouseClick(w.form()->pushButton_toolView, Qt::LeftButton);
+    QVERIFY(w.connectPage()->ui->label_hint->isHidden());
 
     m_sim->setHeartbeatEnabled(false);
     QTRY_VERIFY_WITH_TIMEOUT(!w.isConnected(), 8000);
     QCOMPARE(w.currentPage(), 0);
+    // The connect page says what happened, and the menu shows no page lit.
+    QVERIFY(w.connectPage()->ui->label_hint->isVisible());
+    QCOMPARE(w.connectPage()->ui->label_hint->text(), QStringLiteral("与飞控的连接已断开"));
+    QVERIFY(!w.form()->pushButton_toolView->styleSheet().contains(QLatin1String("tool_clicked")));
     QVERIFY(w.form()->label_fc_version_v->text().isEmpty());
     QCOMPARE(ShellTest::pixmapName(w.form()->label_connect_sta_v), QStringLiteral("not_ok"));
     QVERIFY(!w.connectPage()->isConnected());

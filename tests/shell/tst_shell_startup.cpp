@@ -10,13 +10,19 @@
 #include <QtTest>
 
 #include "AppStartup.h"
+#include "FcConstants.h"
 #include "FcSettings.h"
 #include "FcSimulator.h"
 #include "InitWidget.h"
 #include "MainWindow.h"
 #include "QRoundProgressBar.h"
 #include "ShellTestUtil.h"
+#include "ToolWidget.h"
 #include "ui_MainWindow.h"
+#include "ui_ToolWidget.h"
+
+#include <QPushButton>
+#include <QTableWidget>
 
 class TstShellStartup : public QObject {
     Q_OBJECT
@@ -28,7 +34,9 @@ private slots:
     void storedLanguage_data();
     void storedLanguage();
     void nothingWrittenOrSentAtStart();
+    void languageChangeIsStoredAndClosesTheWindow_data();
     void languageChangeIsStoredAndClosesTheWindow();
+    void logDownloadHoldsTheProgram();
     void languageThatCannotBeStoredIsReported();
     void commandLine_data();
     void commandLine();
@@ -134,17 +142,66 @@ void TstShellStartup::nothingWrittenOrSentAtStart()
     QCOMPARE(notices.records.size(), 0);
 }
 
+void TstShellStartup::languageChangeIsStoredAndClosesTheWindow_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("english") << 1 << "EN" << "Notice" << "Please restart the program";
+    QTest::newRow("한국어") << 2 << "KR" << "알림" << "프로그램을 다시 시작하십시오";
+    QTest::newRow("日本語") << 3 << "JP" << "お知らせ" << "プログラムを再起動してください";
+}
+
+// The notice speaks the language chosen, not the one in effect.
 void TstShellStartup::languageChangeIsStoredAndClosesTheWindow()
+{
+    QFETCH(int, index);
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    ShellTest::NoticeRecorder notices;
+    MainWindow window;
+    window.show();
+    window.ui->comboBox->setCurrentIndex(index);
+    QCOMPARE(notices.records.size(), 1);
+    QCOMPARE(notices.records.first().title, title);
+    QCOMPARE(notices.records.first().text, text);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(AppStartup::readStoredLanguage(), code);
+}
+
+// A log download holds the program: closing is refused with a notice, and a
+// language change is stored at once but closes the window only when the
+// download has ended.
+void TstShellStartup::logDownloadHoldsTheProgram()
 {
     ShellTest::NoticeRecorder notices;
     MainWindow window;
     window.show();
-    window.ui->comboBox->setCurrentIndex(1); // "english"
+    ToolWidget* tool = window.initWidget()->toolPage();
+    tool->addLogInfo(1, 7, 600, 1600000000u);
+    tool->onclickedTableRow(tool->ui->tableWidget->model()->index(0, 0));
+    QTest::mouseClick(tool->ui->pushButton_download, Qt::LeftButton);
+    QVERIFY(tool->isLogDownloading());
+
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
     QCOMPARE(notices.records.size(), 1);
-    QCOMPARE(notices.records.first().text, QStringLiteral("请重新打开程序"));
-    QVERIFY(!window.isVisible());
-    QCOMPARE(AppStartup::readStoredLanguage(), QStringLiteral("EN"));
-    QCOMPARE(AppStartup::catalogueForLanguage(AppStartup::readStoredLanguage()), QStringLiteral(":/language/en.qm"));
+    QCOMPARE(notices.records.first().text, QStringLiteral("日志下载进行中，请等待下载结束后再关闭程序"));
+
+    window.ui->comboBox->setCurrentIndex(3); // "日本語"
+    QCOMPARE(AppStartup::readStoredLanguage(), QStringLiteral("JP"));
+    QVERIFY(window.isVisible());
+    QCOMPARE(notices.records.size(), 2);
+    QCOMPARE(notices.records.last().title, QStringLiteral("お知らせ"));
+    QCOMPARE(notices.records.last().text,
+             QStringLiteral("ファームウェア更新またはログのダウンロードが終わるとプログラムを閉じます。その後再起動してください"));
+
+    tool->logTransferFailed(FcConstants::LogDownloadNoAnswer);
+    QTRY_VERIFY(!window.isVisible());
+    QCOMPARE(notices.records.size(), 3);
+    QCOMPARE(notices.records.last().text, QStringLiteral("プログラムを再起動してください"));
 }
 
 void TstShellStartup::languageThatCannotBeStoredIsReported()
