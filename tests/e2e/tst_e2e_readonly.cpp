@@ -115,8 +115,6 @@ void TstE2eReadOnly::connectWritesNothing()
     QCOMPARE(combo("comboBox_frist")->currentText(), QStringLiteral("手动作业"));
     QCOMPARE(combo("comboBox_second")->currentText(), QStringLiteral("AB执行"));
     QVERIFY(child<QRadioButton>(m_w->basePage(), QStringLiteral("radioButton_autoStop"))->isChecked());
-    QVERIFY(child<QRadioButton>(m_w->advPage()->m_fenceDlg, QStringLiteral("radioButton_alt_close"))->isChecked());
-    QVERIFY(child<QRadioButton>(m_w->advPage()->m_fenceDlg, QStringLiteral("radioButton_dis_open"))->isChecked());
 
     // ...and the controller received nothing but the write of the marker.
     writeMarkerOnly("radioButton_autoReturn", "FS_THR_ENABLE", 1.0f);
@@ -125,6 +123,10 @@ void TstE2eReadOnly::connectWritesNothing()
     QCOMPARE(m_sim.param(QStringLiteral("FLTMODE4")), 11.0f);
     QCOMPARE(m_sim.param(QStringLiteral("FLTMODE6")), 13.0f);
     QCOMPARE(m_sim.param(QStringLiteral("FENCE_TYPE")), 6.0f);
+
+    // FENCE_TYPE 6: the distance fence on, the altitude fence off.
+    QVERIFY(child<QRadioButton>(m_w->advPage()->m_fenceDlg, QStringLiteral("radioButton_alt_close"))->isChecked());
+    QVERIFY(child<QRadioButton>(m_w->advPage()->m_fenceDlg, QStringLiteral("radioButton_dis_open"))->isChecked());
 }
 
 void TstE2eReadOnly::secondControllerWritesNothing()
