@@ -11,6 +11,7 @@
 #include "E2eTestUtil.h"
 #include "OverviewWidget.h"
 #include "PageStyle.h"
+#include "ToolWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,12 +34,14 @@ const Stored kFirst[] = {
     {"RC_TYPE", 3},   {"FLTMODE1", 5},   {"FLTMODE2", 9},  {"FLTMODE3", 23}, {"FLTMODE4", 11},
     {"FLTMODE5", 0},  {"FLTMODE6", 13},  {"FRAME", 2},     {"SHAPE", 5},     {"FENCE_TYPE", 6},
     {"FS_THR_ENABLE", 4}, {"MOT_SPIN_ARMED", 150}, {"NAV_IMU_ORIENT", 4}, {"FENCE_ACTION", 3},
+    {"REG_ENABLE", 0}, // the last of the read sweep
 };
 // The second controller: other modes, a frame pair without a frame type and
 // a mask outside 0..3.
 const Stored kSecond[] = {
     {"RC_TYPE", 2},  {"FLTMODE1", 23}, {"FLTMODE2", 21}, {"FLTMODE3", 0}, {"FLTMODE4", 22},
     {"FLTMODE5", 5}, {"FLTMODE6", 24}, {"FRAME", 1},     {"SHAPE", 4},    {"FENCE_TYPE", 4},
+    {"REG_ENABLE", 1},
 };
 } // namespace
 
@@ -58,6 +61,8 @@ private:
     // one the controller received since the last clear.
     void writeMarkerOnly(const char* radio, const char* param, float value);
     QComboBox* combo(const char* name) const;
+    // Waits until the last value of the read sweep is shown on the tools page.
+    void waitForSweepShown(const char* radio);
 
     QTemporaryDir m_settingsDir;
     FcSimulator m_sim;
@@ -97,6 +102,11 @@ void TstE2eReadOnly::connect()
     QVERIFY(connectToSim(m_w, m_sim));
 }
 
+void TstE2eReadOnly::waitForSweepShown(const char* radio)
+{
+    QTRY_VERIFY(child<QRadioButton>(m_w->toolPage(), QString::fromLatin1(radio))->isChecked());
+}
+
 void TstE2eReadOnly::writeMarkerOnly(const char* radio, const char* param, float value)
 {
     auto* b = child<QRadioButton>(m_w->basePage(), QString::fromLatin1(radio));
@@ -107,6 +117,7 @@ void TstE2eReadOnly::writeMarkerOnly(const char* radio, const char* param, float
 void TstE2eReadOnly::connectWritesNothing()
 {
     connect();
+    waitForSweepShown("radioButton_close");
     // Every page shows the controller's values...
     QTRY_COMPARE(combo("comboBox_third")->currentText(), QStringLiteral("未知"));
     QTRY_COMPARE(child<QLabel>(m_w->overviewPage(), QStringLiteral("label_frame_v"))->text(), QStringLiteral("X48"));
@@ -138,6 +149,7 @@ void TstE2eReadOnly::secondControllerWritesNothing()
     store(kSecond, int(std::size(kSecond)));
     m_sim.setHeartbeatEnabled(true);
     connect();
+    waitForSweepShown("radioButton_open");
 
     QTRY_COMPARE(combo("comboBox_second")->currentText(), QStringLiteral("未知"));
     QTRY_COMPARE(combo("comboBox_third")->currentText(), QStringLiteral("手动作业"));
