@@ -1014,10 +1014,6 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
         <translation>Put all sticks in the middle</translation>
     </message>
     <message>
-        <source>遥杆校准</source>
-        <translation>Stick calibration</translation>
-    </message>
-    <message>
         <source>校准成功</source>
         <translation>Calibration done</translation>
     </message>
@@ -1734,6 +1730,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>流速计</source>
         <translation>Flow meter</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>

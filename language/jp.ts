@@ -1014,10 +1014,6 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
         <translation>すべてのスティックを中央に戻してください</translation>
     </message>
     <message>
-        <source>遥杆校准</source>
-        <translation>スティック校正</translation>
-    </message>
-    <message>
         <source>校准成功</source>
         <translation>校正成功</translation>
     </message>
@@ -1734,6 +1730,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>流速计</source>
         <translation>流量計</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>不明</translation>
     </message>
 </context>
 <context>

@@ -1014,10 +1014,6 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
         <translation>모든 스틱을 중앙에 두십시오</translation>
     </message>
     <message>
-        <source>遥杆校准</source>
-        <translation>스틱 보정</translation>
-    </message>
-    <message>
         <source>校准成功</source>
         <translation>보정 성공</translation>
     </message>
@@ -1734,6 +1730,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>流速计</source>
         <translation>유량계</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>미확인</translation>
     </message>
 </context>
 <context>

@@ -1014,10 +1014,6 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
         <translation>请把所有摇杆推至中间位</translation>
     </message>
     <message>
-        <source>遥杆校准</source>
-        <translation>遥杆校准</translation>
-    </message>
-    <message>
         <source>校准成功</source>
         <translation>校准成功</translation>
     </message>
@@ -1734,6 +1730,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>流速计</source>
         <translation>流速计</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>

@@ -436,7 +436,15 @@ void InitWidget::logInfoList(uint16_t number, uint16_t id, uint32_t size, uint32
 void InitWidget::rcConfigRepeatWarn(int actionValue, int previousIndex)
 {
     qDebug() << actionValue << "previousIndex " << previousIndex;
-    setAuxChannelSelection(actionValue, previousIndex);
+    // The page's box goes back to the channel that carries the function,
+    // marked as refused.
+    switch (actionValue) {
+    case Adv_protect::kReturnCode: m_advPage->m_protectDlg->refuseReturnChannel(previousIndex); break;
+    case Adv_plant::kABRecordCode: m_advPage->m_plantDlg->refuseABRecordChannel(previousIndex); break;
+    case Adv_plant::kABExeCode: m_advPage->m_plantDlg->refuseABExeChannel(previousIndex); break;
+    case Adv_pump::kPumpControlCode: m_advPage->m_pumpDlg->refusePumpControlChannel(previousIndex); break;
+    default: break;
+    }
     m_advPage->rcConfigRepeatWarn();
 }
 

@@ -64,10 +64,12 @@ void Adv_fence::changeBit(int bit, bool on)
 {
     if (!m_fenceType) {
         showMask(); // the click is not taken: the buttons go back to nothing shown
+        markRefused(true);
         return;
     }
     const int mask = on ? (*m_fenceType | bit) : (*m_fenceType & ~bit);
     m_fenceType = mask;
+    markRefused(false);
     emit signal_setFenceType(mask);
 }
 
@@ -94,12 +96,24 @@ void Adv_fence::showMask()
     (mask & kDistanceBit ? ui->radioButton_dis_open : ui->radioButton_dis_close)->setChecked(true);
 }
 
+void Adv_fence::markRefused(bool refused)
+{
+    for (QWidget* r : {ui->radioButton_alt_close, ui->radioButton_alt_open, ui->radioButton_dis_close,
+                       ui->radioButton_dis_open})
+        PageStyle::setRefused(r, refused);
+}
+
 void Adv_fence::displayFenceType(int mask)
 {
-    m_fenceType = mask;
-    // The buttons show the two known masks only; other values leave them.
-    if (mask >= 0 && mask <= 3)
-        showMask();
+    // Every mask the controller holds is shown by its two fence bits; the
+    // other bits are kept for the next click. A negative value is no mask:
+    // the buttons show nothing and a click sends nothing.
+    if (mask >= 0)
+        m_fenceType = mask;
+    else
+        m_fenceType.reset();
+    markRefused(false);
+    showMask();
 }
 
 void Adv_fence::displayFenceAlt(float metres) { m_alt->displayNumber(metres, 2); }

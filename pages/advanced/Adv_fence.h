@@ -45,14 +45,19 @@ private slots:
 private:
     void initStyle();
     void initConnect();
-    // The mask with one bit changed, sent; before any FENCE_TYPE has arrived
-    // nothing is known of the other bits and nothing is sent.
+    // The mask with one bit changed, sent. Before any FENCE_TYPE has arrived,
+    // or after a negative one, nothing is known of the other bits: the click
+    // is refused, nothing is sent and the fence buttons are marked.
     void changeBit(int bit, bool on);
+    // The two fence bits on their buttons (none checked while the mask is
+    // unknown); a shown mask clears a refusal mark.
     void showMask();
+    void markRefused(bool refused);
 
     NumericEntry* m_alt = nullptr;
     NumericEntry* m_radius = nullptr;
     RadioCodeGroup* m_action = nullptr;
-    // The FENCE_TYPE last received or sent, all bits kept.
+    // The FENCE_TYPE last received or sent, all bits kept; none while
+    // unknown.
     std::optional<int> m_fenceType;
 };

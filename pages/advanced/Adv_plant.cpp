@@ -72,6 +72,8 @@ void Adv_plant::displayULineSta(int value) { m_uShift->display(value); }
 
 void Adv_plant::displayABRecordChannel(int index) { m_abRecord->displayChannel(index); }
 void Adv_plant::displayABExeChannel(int index) { m_abExe->displayChannel(index); }
+void Adv_plant::refuseABRecordChannel(int index) { m_abRecord->refuse(index); }
+void Adv_plant::refuseABExeChannel(int index) { m_abExe->refuse(index); }
 void Adv_plant::displayABRecordChannelValue(int value) { m_abRecord->displayValue(value); }
 void Adv_plant::displayABExeChannelValue(int value) { m_abExe->displayValue(value); }
 

@@ -25,6 +25,9 @@ public:
     void displayULineSta(int value);
     void displayABRecordChannel(int index);
     void displayABExeChannel(int index);
+    // A refused choice: the channel that carries the function now, marked.
+    void refuseABRecordChannel(int index);
+    void refuseABExeChannel(int index);
     void displayABRecordChannelValue(int value);
     void displayABExeChannelValue(int value);
 

@@ -155,6 +155,7 @@ void Adv_protect::displayLandSpeed(float centimetresPerSecond)
 }
 
 void Adv_protect::displayReturnChannel(int index) { m_return->displayChannel(index); }
+void Adv_protect::refuseReturnChannel(int index) { m_return->refuse(index); }
 void Adv_protect::displayReturnChannelValue(int value) { m_return->displayValue(value); }
 
 void Adv_protect::on_pushButton_monitor_clicked() { emit signal_rcMonitorShow(); }

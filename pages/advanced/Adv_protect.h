@@ -28,6 +28,8 @@ public:
     void displayRtlAlt(int centimetres);
     void displayLandSpeed(float centimetresPerSecond);
     void displayReturnChannel(int index);
+    // A refused choice: the channel that carries the function now, marked.
+    void refuseReturnChannel(int index);
     void displayReturnChannelValue(int value);
 
     // The references of the alarm-voltage order: the last received or

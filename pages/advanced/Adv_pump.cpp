@@ -36,6 +36,7 @@ void Adv_pump::init()
 
 void Adv_pump::displayPumpType(int code) { m_type->display(code); }
 void Adv_pump::displayPumpControlChannel(int index) { m_pumpControl->displayChannel(index); }
+void Adv_pump::refusePumpControlChannel(int index) { m_pumpControl->refuse(index); }
 void Adv_pump::displayPumpControlChannelValue(int value) { m_pumpControl->displayValue(value); }
 
 void Adv_pump::on_pushButton_monitor_clicked() { emit signal_rcMonitorShow(); }

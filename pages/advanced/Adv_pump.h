@@ -20,6 +20,8 @@ public:
 
     void displayPumpType(int code);
     void displayPumpControlChannel(int index);
+    // A refused choice: the channel that carries the function now, marked.
+    void refusePumpControlChannel(int index);
     void displayPumpControlChannelValue(int value);
 
     Ui::Adv_pump* ui;

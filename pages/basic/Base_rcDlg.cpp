@@ -1,6 +1,7 @@
 #include "Base_rcDlg.h"
 #include "ui_base_rcdlg.h"
 
+#include "CodeComboBox.h"
 #include "NumericEntry.h"
 #include "PageStyle.h"
 #include "ParamLimits.h"
@@ -9,11 +10,6 @@
 #include <QTimer>
 
 namespace {
-// RcType, by combo index.
-constexpr int kRcTypes[2] = {2, 3}; // "PPM", "SBUS"
-// FlyMode, by combo index; index 3 ("未知") stands for every other code.
-constexpr int kFlyModes[3] = {2, 5, 23}; // "ATT", "手动作业", "AB执行"
-constexpr int kUnknownModeIndex = 3;
 
 // Accepted stick extremes and centre of a calibration (inclusive).
 constexpr int kMaxLow = 1800, kMaxHigh = 2100;
@@ -21,14 +17,6 @@ constexpr int kMinLow = 900, kMinHigh = 1200;
 constexpr int kTrimLow = 1400, kTrimHigh = 1600;
 constexpr int kCalibrationTickMs = 1000;
 constexpr int kChannelLow = 980, kChannelHigh = 2000;
-
-int flyModeIndex(int code)
-{
-    for (int i = 0; i < 3; ++i)
-        if (kFlyModes[i] == code)
-            return i;
-    return kUnknownModeIndex;
-}
 } // namespace
 
 Base_rcDlg::Base_rcDlg(QWidget* parent) : QWidget(parent), ui(new Ui::Base_rcDlg)
@@ -96,23 +84,34 @@ void Base_rcDlg::init()
 
 void Base_rcDlg::initComboBoxes()
 {
-    ui->comboBox_rc_type->addItems({QStringLiteral("PPM"), QStringLiteral("SBUS")});
-    const QStringList modes = {tr("ATT"), tr("手动作业"), tr("AB执行"), tr("未知")};
-    for (QComboBox* c : {ui->comboBox_frist, ui->comboBox_second, ui->comboBox_third})
-        c->addItems(modes);
+    // RcType.
+    m_rcType = new CodeComboBox(ui->comboBox_rc_type, this);
+    m_rcType->addItem(QStringLiteral("PPM"), 2);
+    m_rcType->addItem(QStringLiteral("SBUS"), 3);
+    connect(m_rcType, &CodeComboBox::chosen, this, &Base_rcDlg::signal_setRcType);
+
+    // FlyMode of each switch position; "未知" shows every other code.
+    QComboBox* const boxes[3] = {ui->comboBox_frist, ui->comboBox_second, ui->comboBox_third};
+    for (int i = 0; i < 3; ++i) {
+        m_flyMode[i] = new CodeComboBox(boxes[i], this);
+        m_flyMode[i]->addItem(tr("ATT"), 2);
+        m_flyMode[i]->addItem(tr("手动作业"), 5);
+        m_flyMode[i]->addItem(tr("AB执行"), 23);
+        m_flyMode[i]->addUnknownItem(tr("未知"));
+    }
+    connect(m_flyMode[0], &CodeComboBox::chosen, this, &Base_rcDlg::signal_flyMode1);
+    connect(m_flyMode[1], &CodeComboBox::chosen, this, &Base_rcDlg::signal_flyMode2);
+    connect(m_flyMode[2], &CodeComboBox::chosen, this, &Base_rcDlg::signal_flyMode3);
 }
 
 void Base_rcDlg::connectSignals()
 {
-    // Index changes send, whether made by the user or by a display.
-    connect(ui->comboBox_rc_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Base_rcDlg::setRcType);
-    connect(ui->comboBox_frist, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Base_rcDlg::setFlyMode1);
-    connect(ui->comboBox_second, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Base_rcDlg::setFlyMode2);
-    connect(ui->comboBox_third, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Base_rcDlg::setFlyMode3);
+    // Only the user's choice sends: a value shown from the controller is
+    // never written back.
+    connect(ui->comboBox_rc_type, QOverload<int>::of(&QComboBox::activated), this, &Base_rcDlg::setRcType);
+    connect(ui->comboBox_frist, QOverload<int>::of(&QComboBox::activated), this, &Base_rcDlg::setFlyMode1);
+    connect(ui->comboBox_second, QOverload<int>::of(&QComboBox::activated), this, &Base_rcDlg::setFlyMode2);
+    connect(ui->comboBox_third, QOverload<int>::of(&QComboBox::activated), this, &Base_rcDlg::setFlyMode3);
     connect(ui->lineEdit_thr, &QLineEdit::editingFinished, this, &Base_rcDlg::setThrDz);
     connect(m_protectType, &RadioCodeGroup::codeClicked, this, &Base_rcDlg::signal_setRcProtectType);
     connect(ui->pushButton_rc_check, &QPushButton::clicked, this, &Base_rcDlg::onclicBtnRcCheck);
@@ -122,18 +121,13 @@ void Base_rcDlg::connectSignals()
 
 // --- displays
 
-void Base_rcDlg::displayRcType(int value)
-{
-    for (int i = 0; i < 2; ++i)
-        if (kRcTypes[i] == value)
-            ui->comboBox_rc_type->setCurrentIndex(i);
-}
+void Base_rcDlg::displayRcType(int value) { m_rcType->display(value); }
 
 void Base_rcDlg::displayRcProtectType(int value) { m_protectType->display(value); }
 
-void Base_rcDlg::displayFlyMode1(int value) { ui->comboBox_frist->setCurrentIndex(flyModeIndex(value)); }
-void Base_rcDlg::displayFlyMode2(int value) { ui->comboBox_second->setCurrentIndex(flyModeIndex(value)); }
-void Base_rcDlg::displayFlyMode3(int value) { ui->comboBox_third->setCurrentIndex(flyModeIndex(value)); }
+void Base_rcDlg::displayFlyMode1(int value) { m_flyMode[0]->display(value); }
+void Base_rcDlg::displayFlyMode2(int value) { m_flyMode[1]->display(value); }
+void Base_rcDlg::displayFlyMode3(int value) { m_flyMode[2]->display(value); }
 
 void Base_rcDlg::displayThrDz(int value) { m_thrDz->displayInteger(value / 10); }
 
@@ -170,25 +164,11 @@ void Base_rcDlg::displayFailsafeInactive()
 
 // --- entries
 
-void Base_rcDlg::setRcType(int value) { emit signal_setRcType(value == 0 ? kRcTypes[0] : kRcTypes[1]); }
-
-void Base_rcDlg::setFlyMode1(int value)
-{
-    if (value >= 0 && value < kUnknownModeIndex)
-        emit signal_flyMode1(kFlyModes[value]);
-}
-
-void Base_rcDlg::setFlyMode2(int value)
-{
-    if (value >= 0 && value < kUnknownModeIndex)
-        emit signal_flyMode2(kFlyModes[value]);
-}
-
-void Base_rcDlg::setFlyMode3(int value)
-{
-    if (value >= 0 && value < kUnknownModeIndex)
-        emit signal_flyMode3(kFlyModes[value]);
-}
+void Base_rcDlg::setRcType(int index) { m_rcType->choose(index); }
+// "未知" cannot be chosen: nothing is sent and the box shows the controller's mode again.
+void Base_rcDlg::setFlyMode1(int index) { m_flyMode[0]->choose(index); }
+void Base_rcDlg::setFlyMode2(int index) { m_flyMode[1]->choose(index); }
+void Base_rcDlg::setFlyMode3(int index) { m_flyMode[2]->choose(index); }
 
 void Base_rcDlg::setThrDz()
 {
@@ -237,7 +217,7 @@ void Base_rcDlg::onclicBtnRcCheck()
         m_rcCheckStep = 2;
         return;
     }
-    ui->pushButton_rc_check->setText(tr("遥杆校准"));
+    ui->pushButton_rc_check->setText(tr("摇杆校准")); // the form's caption
     bool passed = true;
     for (int i = 0; i < 4 && passed; ++i) {
         passed = m_rcMax[i] >= kMaxLow && m_rcMax[i] <= kMaxHigh && m_rcMin[i] >= kMinLow
@@ -261,6 +241,6 @@ void Base_rcDlg::cancelStickCalibration()
     m_rcCheckTimer->stop();
     m_rcCheckStep = 0;
     resetCalibrationArrays();
-    ui->pushButton_rc_check->setText(tr("遥杆校准"));
+    ui->pushButton_rc_check->setText(tr("摇杆校准")); // the form's caption
     ui->label_check_des->clear();
 }

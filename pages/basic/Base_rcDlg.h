@@ -6,6 +6,7 @@
 
 namespace Ui { class Base_rcDlg; }
 class QTimer;
+class CodeComboBox;
 class NumericEntry;
 class RadioCodeGroup;
 
@@ -61,10 +62,11 @@ signals:
     void signal_setUncontrolAction(int value);
 
 public slots:
-    void setRcType(int value);
-    void setFlyMode1(int value);
-    void setFlyMode2(int value);
-    void setFlyMode3(int value);
+    // The user's choice of a combo item (activated); a display never sends.
+    void setRcType(int index);
+    void setFlyMode1(int index);
+    void setFlyMode2(int index);
+    void setFlyMode3(int index);
     void setThrDz();
     void onclicBtnRcCheck();
 
@@ -76,6 +78,8 @@ private:
 
     Ui::Base_rcDlg* ui;
     NumericEntry* m_thrDz;
+    CodeComboBox* m_rcType;
+    CodeComboBox* m_flyMode[3]; // switch positions 1 to 3
     RadioCodeGroup* m_protectType;
     RadioCodeGroup* m_uncontrolAction;
 };

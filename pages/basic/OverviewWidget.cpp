@@ -115,9 +115,10 @@ void OverviewWidget::setShapeValue(int value) { m_shape = value; }
 
 void OverviewWidget::displayFrame()
 {
+    // A pair without a frame type is said so, never left showing the frame
+    // of an earlier controller.
     const int index = FrameTypes::indexOf(m_shape, m_frame);
-    if (index >= 0)
-        ui->label_frame_v->setText(QString::fromLatin1(FrameTypes::at(index).label));
+    ui->label_frame_v->setText(index >= 0 ? QString::fromLatin1(FrameTypes::at(index).label) : tr("未知"));
 }
 
 void OverviewWidget::displayImuDir(int value) { kDirection.applyTo(ui->label_imu_dir_v, value); }

@@ -27,6 +27,7 @@ QString ChannelFunctionRow::channelName(int index)
 
 void ChannelFunctionRow::choose(int index)
 {
+    PageStyle::setRefused(m_combo, false);
     if (index == 0) {
         m_value->setText(QStringLiteral("N/A"));
         m_bar->setValue(kBarLow);
@@ -37,9 +38,20 @@ void ChannelFunctionRow::choose(int index)
 void ChannelFunctionRow::displayChannel(int index)
 {
     // An index beyond the items leaves the box as it is.
+    if (index < 0 || index >= m_combo->count())
+        return;
+    m_combo->setCurrentIndex(index);
+    PageStyle::setRefused(m_combo, false);
+}
+
+void ChannelFunctionRow::refuse(int index)
+{
     if (index >= 0 && index < m_combo->count())
         m_combo->setCurrentIndex(index);
+    PageStyle::setRefused(m_combo, true);
 }
+
+bool ChannelFunctionRow::isRefused() const { return PageStyle::isRefused(m_combo); }
 
 void ChannelFunctionRow::displayValue(int value)
 {

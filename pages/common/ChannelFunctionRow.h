@@ -5,7 +5,9 @@
 // value. The page's activation slot hands the user's choice to choose(); the
 // link worker decides whether the function may move there. Values from the
 // controller (the channel that carries the function, a refused choice put
-// back, the channel's live value) are shown without sending anything.
+// back, the channel's live value) are shown without sending anything. A
+// refused choice leaves the box marked as refused until the next received
+// channel or the user's next choice.
 
 #include <QObject>
 
@@ -29,8 +31,12 @@ public:
     // The user chose item index: requested(code, index) is emitted; choosing
     // no channel also resets the live value ("N/A") and the bar.
     void choose(int index);
-    // The channel that carries the function (or carried it before a refusal).
+    // The channel that carries the function, as received.
     void displayChannel(int index);
+    // The user's choice was refused: back to the channel that carries the
+    // function now (0: none), marked as refused.
+    void refuse(int index);
+    bool isRefused() const;
     // The live value of that channel: exact in the label, bounded on the bar.
     void displayValue(int value);
 

@@ -25,17 +25,25 @@ NumericEntry::NumericEntry(QLineEdit* edit, Parse parse, Range range, QObject* p
 
 void NumericEntry::display(const QString& text)
 {
+    m_refused = false;
     m_edit->setText(text);
     m_edit->setPalette(PageStyle::valueTextPalette());
     m_baseline = text;
     m_hasBaseline = true;
-    m_baselineShown = true;
+    m_reported = text;
 }
 
-void NumericEntry::displayNumber(double value, int decimals)
+QString NumericEntry::formatNumber(double value, int decimals)
 {
-    display(QString::number(value, 'f', decimals));
+    QString text = QString::number(value, 'f', decimals);
+    // -0.04 with one decimal is "-0.0": no sign on a shown zero.
+    static const QRegularExpression negativeZero(QStringLiteral("^-0(\\.0*)?$"));
+    if (negativeZero.match(text).hasMatch())
+        text.remove(0, 1);
+    return text;
 }
+
+void NumericEntry::displayNumber(double value, int decimals) { display(formatNumber(value, decimals)); }
 
 void NumericEntry::displayInteger(int value) { display(QString::number(value)); }
 
@@ -106,23 +114,46 @@ std::optional<double> NumericEntry::take()
     std::optional<double> result;
     const QString text = m_edit->text();
     if (!returned && m_hasBaseline && text == m_baseline) {
-        // Unchanged since the controller's value was shown: nothing to send.
-        // A shown value outside the entry's range still turns red.
+        // Unchanged since the controller's value was shown (or since the
+        // last accepted entry): nothing to send, and a refusal mark stays. A
+        // shown value outside the entry's range is still refused.
         if (!parseText(text))
-            m_edit->setPalette(PageStyle::errorTextPalette());
-        else if (m_baselineShown)
-            m_edit->setPalette(PageStyle::valueTextPalette());
+            refuse();
     } else {
         result = parseText(text);
         if (result) {
             m_baseline = text;
             m_hasBaseline = true;
-            m_baselineShown = false;
+            clearRefusal();
         } else {
-            m_edit->setPalette(PageStyle::errorTextPalette());
+            refuse();
         }
     }
     m_edit->clearFocus();
     m_busy = false;
     return result;
+}
+
+void NumericEntry::refuse()
+{
+    if (!m_refused) {
+        m_unmarkedPalette = m_edit->palette();
+        m_refused = true;
+    }
+    // Back to what the controller holds, so that the page never shows a
+    // value the controller does not have.
+    if (m_reported) {
+        m_edit->setText(*m_reported);
+        m_baseline = *m_reported;
+        m_hasBaseline = true;
+    }
+    m_edit->setPalette(PageStyle::errorTextPalette());
+}
+
+void NumericEntry::clearRefusal()
+{
+    if (!m_refused)
+        return;
+    m_refused = false;
+    m_edit->setPalette(m_unmarkedPalette);
 }

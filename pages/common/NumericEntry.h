@@ -3,17 +3,24 @@
 //
 // The page connects the edit's editingFinished() to its own slot and calls
 // take() there: a finite number inside the range comes back (and the text
-// stays as typed); anything else turns the text red and gives nothing. In both
-// cases the edit gives up the focus. One entry gives at most one value: the
+// stays as typed); anything else is refused and gives nothing. In both cases
+// the edit gives up the focus. One entry gives at most one value: the
 // editingFinished() that Qt emits again while the focus is being cleared
 // gives nothing. Return always sends a valid text, also one equal to the
 // shown or last accepted value (that is how a write the link may have lost
 // is sent again); only leaving the edit with the text that display() (or the
-// last accepted entry) left in it gives nothing. Such an unchanged text still
-// turns red when it lies outside the range (a controller value beyond the
-// entry's).
+// last accepted entry) left in it gives nothing. Such an unchanged text is
+// still refused when it lies outside the range (a controller value beyond
+// the entry's).
+//
+// A refused entry is marked: the text turns red and the edit goes back to
+// the last value the controller reported, as display() wrote it (before any
+// such value the typed text stays). The mark stays until the next received
+// value or the next accepted entry, whichever comes first; leaving the edit
+// unchanged keeps it.
 
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <optional>
 
@@ -48,10 +55,18 @@ public:
     void setRange(Range range) { m_range = range; }
 
     // Writes a received value in the value colour; the text becomes the
-    // baseline that leaving the edit unchanged does not send again.
+    // baseline that leaving the edit unchanged does not send again, and the
+    // value a refused entry goes back to.
     void display(const QString& text);
     void displayNumber(double value, int decimals);
     void displayInteger(int value);
+
+    // Fixed-point text with the decimals; a value that rounds to zero reads
+    // without a sign ("0.0", never "-0.0").
+    static QString formatNumber(double value, int decimals);
+
+    // True while the last entry's refusal is shown.
+    bool isRefused() const { return m_refused; }
 
     // Reads the text for a pure check, without any effect on the edit.
     std::optional<double> parseText(const QString& text) const;
@@ -60,12 +75,17 @@ public:
     std::optional<double> take();
 
 private:
+    void refuse();
+    void clearRefusal();
+
     QLineEdit* m_edit;
     Parse m_parse;
     Range m_range;
     QString m_baseline;
     bool m_hasBaseline = false;
-    bool m_baselineShown = false; // baseline written by display()
+    std::optional<QString> m_reported; // the controller's last value, as shown
+    bool m_refused = false;
+    QPalette m_unmarkedPalette; // the edit's palette before the refusal mark
     bool m_busy = false;
     bool m_returnPressed = false; // this entry step comes from Return
 };

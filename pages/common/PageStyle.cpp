@@ -1,5 +1,7 @@
 #include "PageStyle.h"
 
+#include <QStyle>
+#include <QVariant>
 #include <QWidget>
 
 namespace PageStyle {
@@ -97,7 +99,8 @@ static QString radio(const char* textColor)
                "QRadioButton::indicator{width:20px;height:20px;}"
                "QRadioButton::indicator:unchecked{image:url(:/images/radio_unchecked.png);}"
                "QRadioButton::indicator:unchecked:hover{image:url(:/images/radio_hover.png);}"
-               "QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}")
+               "QRadioButton::indicator:checked{image:url(:/images/radio_checked.png);}"
+               "QRadioButton[refused=\"true\"]{color:rgb(255, 0, 0);}")
         .arg(QLatin1String(textColor));
 }
 
@@ -112,7 +115,8 @@ QString comboBox()
         "background-color:rgba(188, 200, 191, 50);font:11pt \"宋体\";color:rgb(55, 146, 200);"
         "padding-left:4px;}"
         "QComboBox::drop-down{width:20px;border:none;background:transparent;}"
-        "QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}");
+        "QComboBox::down-arrow{image:url(:/images/combobox_arrow_blue.png);}"
+        "QComboBox[refused=\"true\"]{color:rgb(255, 0, 0);}");
 }
 
 QString lineEdit()
@@ -150,6 +154,23 @@ QString failsafeBadgeInactive()
 {
     return QStringLiteral("color:rgb(122, 122, 122);background: rgba(255, 0, 0, 50);");
 }
+
+namespace {
+const char* const kRefusedProperty = "refused";
+}
+
+void setRefused(QWidget* widget, bool refused)
+{
+    if (isRefused(widget) == refused)
+        return;
+    widget->setProperty(kRefusedProperty, refused);
+    // A property selector is matched when the sheet is polished.
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+bool isRefused(const QWidget* widget) { return widget->property(kRefusedProperty).toBool(); }
 
 void apply(const QString& sheet, std::initializer_list<QWidget*> widgets)
 {

@@ -57,6 +57,12 @@ QString tabLineIdle();     // "background-color:rgb(122,122,122)"
 QString failsafeBadgeActive();
 QString failsafeBadgeInactive();
 
+// The refusal mark of a choice the page did not take (a combo box item, a
+// radio button): the widget's text turns red until the mark is cleared. The
+// combo-box and radio families carry the rule; the widget keeps its sheet.
+void setRefused(QWidget* widget, bool refused);
+bool isRefused(const QWidget* widget);
+
 // Sets one style sheet on every widget.
 void apply(const QString& sheet, std::initializer_list<QWidget*> widgets);
 // The group-box palette: WindowText, Text and ButtonText in the accent colour.

@@ -6,6 +6,7 @@
 #include "AdvWidget.h"
 #include "BaseWidget.h"
 #include "E2eTestUtil.h"
+#include "PageStyle.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -162,9 +163,11 @@ void TstE2eAdvPages::typedEntryReachesController()
     QVERIFY(e->isVisible());
     m_sim.clearReceived();
 
+    const QString controllers = e->text();
     typeEntry(e, invalid);
     QVERIFY(!e->hasFocus());
     QCOMPARE(textColour(e), kErrorColour);
+    QCOMPARE(e->text(), controllers); // the controller's value back in the field
     typeEntry(e, typed);
     expectWrites(m_sim, {{param, sent}}, type);
     QTRY_COMPARE(e->text(), shown);
@@ -253,7 +256,8 @@ void TstE2eAdvPages::takenChannelIsRefused()
     QTRY_COMPARE(m_notices.size(), 1);
     QCOMPARE(m_notices.at(0).title, QString("通道重复"));
     QCOMPARE(m_notices.at(0).text, QString("请在通道监测界面查看通道使用的情况再进行设置"));
-    QCOMPARE(combo->currentText(), QString("CH6")); // put back
+    QCOMPARE(combo->currentText(), QString("CH6")); // put back, marked as refused
+    QVERIFY(PageStyle::isRefused(combo));
     expectWrites(m_sim, {}, kTypeInt32);
     m_notices.clear();
 }

@@ -93,7 +93,7 @@ void TstE2eBasicPages::pagesShowTheControllersValues_data()
     QTest::newRow("horizontal speed 700 cm/s") << "lineEdit_maxHspeed" << "7.00";
     QTest::newRow("tilt 2500 centidegrees") << "lineEdit_maxAngel" << "25.00";
     QTest::newRow("imu x 0.05 cm") << "lineEdit_imu_x" << "0.1";
-    QTest::newRow("imu z -0.02 cm") << "lineEdit_imu_z" << "-0.0";
+    QTest::newRow("imu z -0.02 cm, no sign on zero") << "lineEdit_imu_z" << "0.0";
     QTest::newRow("dead zone 50 tenths") << "lineEdit_thr" << "5";
     QTest::newRow("roll correction") << "lineEdit_roll_corr" << "100";
     QTest::newRow("vertical gain") << "lineEdit_speedGain" << "100";
@@ -127,6 +127,8 @@ void TstE2eBasicPages::typedEntryReachesController_data()
                                       << "WPNAV_LOIT_SPEED" << 800.0f << kTypeReal32 << "8.00";
     QTest::newRow("tilt") << "label_config" << "lineEdit_maxAngel" << "abc" << "20"
                           << "ANGLE_MAX" << 2000.0f << kTypeReal32 << "20.00";
+    QTest::newRow("tilt emptied") << "label_config" << "lineEdit_maxAngel" << "" << "22"
+                                  << "ANGLE_MAX" << 2200.0f << kTypeReal32 << "22.00";
     QTest::newRow("imu position x") << "label_install" << "lineEdit_imu_x" << "200.5" << "12.5"
                                     << "NAV_IMU_POS_X" << 12.5f << kTypeReal32 << "12.5";
     QTest::newRow("imu position z") << "label_install" << "lineEdit_imu_z" << "abc" << "-3"
@@ -155,13 +157,16 @@ void TstE2eBasicPages::typedEntryReachesController()
     QVERIFY(e->isVisible());
     m_sim.clearReceived();
 
-    // Refused: red, focus given up, nothing on the link.
+    // Refused: red, focus given up, nothing on the link, and the field shows
+    // the controller's value again.
+    const QString controllers = e->text();
+    QVERIFY(!controllers.isEmpty());
     typeEntry(e, invalid);
     QVERIFY(!e->hasFocus());
-    QCOMPARE(e->text(), invalid);
+    QCOMPARE(e->text(), controllers);
     QCOMPARE(textColour(e), kErrorColour);
 
-    // Accepted: stays red until the controller's answer rewrites it.
+    // Accepted: sent once, shown as the controller answers.
     typeEntry(e, typed);
     QVERIFY(!e->hasFocus());
     expectWrites(m_sim, {{param, sent}}, type);

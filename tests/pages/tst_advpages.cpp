@@ -6,6 +6,7 @@
 #include "CardIdList.h"
 #include "FcNotice.h"
 #include "FcPaths.h"
+#include "PageStyle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -259,13 +260,16 @@ void TestAdvPages::editReturnAndUnchanged()
     emit e->returnPressed();
     emit e->editingFinished();
     QCOMPARE(s.take(), QStringList{"signal_setFenceRadius(300)"});
-    // A red entry followed by a valid one: sent, still red until the echo.
+    // A refused entry shows the controller's value in red; the valid entry
+    // that follows is sent and ends the mark.
     enter(e, "5");
+    QCOMPARE(e->text(), QString("300.00"));
     QCOMPARE(textColor(e), kError);
     enter(e, "450");
     QCOMPARE(s.take(), QStringList{"signal_setFenceRadius(450)"});
-    QCOMPARE(textColor(e), kError);
+    QCOMPARE(textColor(e), kValue);
     w.m_fenceDlg->displayFenceRadius(450.0f);
+    QCOMPARE(e->text(), QString("450.00"));
     QCOMPARE(textColor(e), kValue);
 }
 
@@ -409,9 +413,7 @@ void TestAdvPages::unknownCodesLeaveButtons()
     QCOMPARE(checked(w.m_liquidDlg), QString("radioButton_closePumpAndStop radioButton_switch"));
     w.m_fenceDlg->displayFenceAction(3);
     w.m_fenceDlg->displayFenceAction(2);
-    w.m_fenceDlg->displayFenceType(2);
-    w.m_fenceDlg->displayFenceType(4);
-    w.m_fenceDlg->displayFenceType(-1);
+    w.m_fenceDlg->displayFenceType(2); // every mask is shown: see fenceMask
     QCOMPARE(checked(w.m_fenceDlg), QString("radioButton_alt_close radioButton_dis_open radioButton_trigger_limit"));
     // WPNAV_ENABLE_U: 0 is off, any other value on.
     w.m_plantDlg->displayULineSta(2);
@@ -509,46 +511,80 @@ void TestAdvPages::calibrationColour()
 
 void TestAdvPages::fenceMask_data()
 {
-    QTest::addColumn<int>("received"); // -100: nothing received
+    QTest::addColumn<QList<int>>("received"); // FENCE_TYPE values, in order
+    QTest::addColumn<QString>("shown");       // the fence buttons checked after them
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("sent");
     const QString alt0 = "radioButton_alt_close", alt1 = "radioButton_alt_open";
     const QString dis0 = "radioButton_dis_close", dis1 = "radioButton_dis_open";
     const auto m = [](int v) { return QStringLiteral("signal_setFenceType(%1)").arg(v); };
-    QTest::newRow("nothing received") << -100 << QStringList{alt0, alt1, dis0, dis1} << QStringList();
-    QTest::newRow("0 alt on") << 0 << QStringList{alt1} << QStringList{m(1)};
-    QTest::newRow("0 dis on") << 0 << QStringList{dis1} << QStringList{m(2)};
-    QTest::newRow("0 alt off") << 0 << QStringList{alt0} << QStringList{m(0)};
-    QTest::newRow("2 alt on") << 2 << QStringList{alt1} << QStringList{m(3)};
-    QTest::newRow("2 alt off") << 2 << QStringList{alt0} << QStringList{m(2)};
-    QTest::newRow("3 alt off") << 3 << QStringList{alt0} << QStringList{m(2)};
-    QTest::newRow("3 dis off") << 3 << QStringList{dis0} << QStringList{m(1)};
-    QTest::newRow("1 dis on") << 1 << QStringList{dis1} << QStringList{m(3)};
-    QTest::newRow("unknown bit kept, alt off") << 7 << QStringList{alt0} << QStringList{m(6)};
-    QTest::newRow("unknown bit kept, dis off") << 5 << QStringList{dis0} << QStringList{m(5)};
-    QTest::newRow("unknown bit kept, dis on") << 4 << QStringList{dis1} << QStringList{m(6)};
-    QTest::newRow("two quick clicks") << 2 << QStringList{alt1, dis0} << QStringList{m(3), m(1)};
+    const QString none, bothOff = alt0 + " " + dis0, bothOn = alt1 + " " + dis1;
+    QTest::newRow("nothing received") << QList<int>{} << none << QStringList{alt0, alt1, dis0, dis1} << QStringList();
+    QTest::newRow("0 alt on") << QList<int>{0} << bothOff << QStringList{alt1} << QStringList{m(1)};
+    QTest::newRow("0 dis on") << QList<int>{0} << bothOff << QStringList{dis1} << QStringList{m(2)};
+    QTest::newRow("0 alt off") << QList<int>{0} << bothOff << QStringList{alt0} << QStringList{m(0)};
+    QTest::newRow("2 alt on") << QList<int>{2} << alt0 + " " + dis1 << QStringList{alt1} << QStringList{m(3)};
+    QTest::newRow("2 alt off") << QList<int>{2} << alt0 + " " + dis1 << QStringList{alt0} << QStringList{m(2)};
+    QTest::newRow("3 alt off") << QList<int>{3} << bothOn << QStringList{alt0} << QStringList{m(2)};
+    QTest::newRow("3 dis off") << QList<int>{3} << bothOn << QStringList{dis0} << QStringList{m(1)};
+    QTest::newRow("1 dis on") << QList<int>{1} << alt1 + " " + dis0 << QStringList{dis1} << QStringList{m(3)};
+    QTest::newRow("two quick clicks") << QList<int>{2} << alt0 + " " + dis1 << QStringList{alt1, dis0}
+                                      << QStringList{m(3), m(1)};
+    // Bits the page has no button for are kept; the two it has are shown,
+    // also when a mask outside 0..3 follows another controller's mask.
+    QTest::newRow("7: other bits kept, alt off") << QList<int>{7} << bothOn << QStringList{alt0} << QStringList{m(6)};
+    QTest::newRow("5: other bits kept, dis off") << QList<int>{5} << alt1 + " " + dis0 << QStringList{dis0}
+                                                 << QStringList{m(5)};
+    QTest::newRow("3 then 4: both shown off") << QList<int>{3, 4} << bothOff << QStringList{dis1} << QStringList{m(6)};
+    QTest::newRow("3 then 4: alt on") << QList<int>{3, 4} << bothOff << QStringList{alt1} << QStringList{m(5)};
+    // A negative value is no mask: nothing shown, a click sends nothing.
+    QTest::newRow("3 then -1") << QList<int>{3, -1} << none << QStringList{alt0, alt1, dis0, dis1} << QStringList();
+    QTest::newRow("-1 then 2") << QList<int>{-1, 2} << alt0 + " " + dis1 << QStringList{alt1} << QStringList{m(3)};
 }
 
 void TestAdvPages::fenceMask()
 {
-    QFETCH(int, received);
+    QFETCH(QList<int>, received);
+    QFETCH(QString, shown);
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, sent);
     AdvWidget w;
     Sent s(&w);
-    if (received != -100)
-        w.m_fenceDlg->displayFenceType(received);
+    const auto fenceButtons = [&] {
+        QList<QRadioButton*> out;
+        for (QRadioButton* r : w.m_fenceDlg->findChildren<QRadioButton*>())
+            if (!r->objectName().contains("trigger"))
+                out << r;
+        return out;
+    };
+    const auto checked = [&] {
+        QStringList names;
+        for (QRadioButton* r : fenceButtons())
+            if (r->isChecked())
+                names << r->objectName();
+        names.sort();
+        return names.join(' ');
+    };
+    for (int v : received)
+        w.m_fenceDlg->displayFenceType(v);
+    QCOMPARE(checked(), shown);
     QStringList got;
     for (const QString& b : clicks) {
         child<QAbstractButton>(w.m_fenceDlg, b)->click();
         got += s.take();
     }
     QCOMPARE(got, sent);
-    if (received == -100) // a click that sends nothing shows nothing either
-        for (QRadioButton* r : w.m_fenceDlg->findChildren<QRadioButton*>())
-            if (!r->objectName().contains("trigger"))
-                QVERIFY(!r->isChecked());
+    for (QRadioButton* r : fenceButtons()) {
+        // A click that sends nothing shows nothing either, and is marked.
+        QCOMPARE(PageStyle::isRefused(r), sent.isEmpty());
+        if (sent.isEmpty())
+            QVERIFY(!r->isChecked());
+    }
+    if (sent.isEmpty()) { // the next received mask ends the mark
+        w.m_fenceDlg->displayFenceType(1);
+        for (QRadioButton* r : fenceButtons())
+            QVERIFY(!PageStyle::isRefused(r));
+    }
 }
 
 // ---------------------------------------------------------------- channels

@@ -71,7 +71,7 @@ private slots:
     void installPage();
     void codeButtonsSendTheirCodes_data();
     void codeButtonsSendTheirCodes();
-    void radioPageWriteBack();
+    void radioPageSendsOnlyTheUsersChoice();
     void radioPageDeadZone_data();
     void radioPageDeadZone();
     void radioPageChannelsAndBadges();
@@ -274,7 +274,9 @@ void TestBasicPages::installPage()
     QCOMPARE(textColor(child(&page, "lineEdit_imu_z")), PageStyle::errorColor());
     enter(&page, "lineEdit_imu_z", "0");
     QCOMPARE(z.at(0).at(0).toFloat(), 0.0f);
-    QCOMPARE(textColor(child(&page, "lineEdit_imu_z")), PageStyle::errorColor());
+    QVERIFY(textColor(child(&page, "lineEdit_imu_z")) != PageStyle::errorColor()); // accepted: no mark
+    page.displayImuZValue(-0.02f); // rounds to zero: shown without a sign
+    QCOMPARE(child<QLineEdit>(&page, "lineEdit_imu_z")->text(), QString("0.0"));
     page.displayImuZValue(12.34f);
     QCOMPARE(child<QLineEdit>(&page, "lineEdit_imu_z")->text(), QString("12.3"));
     QCOMPARE(textColor(child(&page, "lineEdit_imu_z")), PageStyle::valueColor());
@@ -336,34 +338,58 @@ void TestBasicPages::codeButtonsSendTheirCodes()
 
 // ---------------------------------------------------------------- radio page
 
-void TestBasicPages::radioPageWriteBack()
+void TestBasicPages::radioPageSendsOnlyTheUsersChoice()
 {
     Base_rcDlg page;
     QSignalSpy rcType(&page, &Base_rcDlg::signal_setRcType);
     QSignalSpy mode1(&page, &Base_rcDlg::signal_flyMode1);
     QSignalSpy mode2(&page, &Base_rcDlg::signal_flyMode2);
+    QSignalSpy mode3(&page, &Base_rcDlg::signal_flyMode3);
     QSignalSpy protect(&page, &Base_rcDlg::signal_setRcProtectType);
     QSignalSpy uncontrol(&page, &Base_rcDlg::signal_setUncontrolAction);
+    auto* type = child<QComboBox>(&page, "comboBox_rc_type");
+    auto* first = child<QComboBox>(&page, "comboBox_frist");
+    auto* second = child<QComboBox>(&page, "comboBox_second");
+    auto* third = child<QComboBox>(&page, "comboBox_third");
+    // The user's choice in the list: the box's activated signal.
+    const auto choose = [](QComboBox* c, int index) {
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    };
 
-    page.displayRcType(2); // equal to the shown index: nothing
-    QCOMPARE(rcType.count(), 0);
-    page.displayRcType(3); // changes the index: written back once
-    page.displayRcType(3); // the echo sends nothing more
-    QCOMPARE(rcType.count(), 1);
-    QCOMPARE(rcType.at(0).at(0).toInt(), 3);
-    page.displayRcType(7);
-    QCOMPARE(child<QComboBox>(&page, "comboBox_rc_type")->currentIndex(), 1);
-
+    // Received values that change the shown items are shown, never written back.
+    page.displayRcType(3);
+    page.displayFlyMode1(5);
     page.displayFlyMode2(23);
-    QCOMPARE(child<QComboBox>(&page, "comboBox_second")->currentText(), QString("AB执行"));
+    page.displayFlyMode3(0);
+    QCOMPARE(type->currentText(), QString("SBUS"));
+    QCOMPARE(first->currentText(), QString("手动作业"));
+    QCOMPARE(second->currentText(), QString("AB执行"));
+    QCOMPARE(third->currentText(), QString("未知"));
+    page.displayRcType(7); // no item: the box stays
+    QCOMPARE(type->currentIndex(), 1);
+    QCOMPARE(rcType.count() + mode1.count() + mode2.count() + mode3.count(), 0);
+
+    // The user's choice sends its code, also the item already shown.
+    choose(type, 0);
+    choose(type, 0);
+    QCOMPARE(rcType.count(), 2);
+    QCOMPARE(rcType.at(0).at(0).toInt(), 2);
+    choose(third, 0);
+    choose(second, 1);
+    choose(first, 2);
+    QCOMPARE(mode3.at(0).at(0).toInt(), 2);
+    QCOMPARE(mode2.at(0).at(0).toInt(), 5);
+    QCOMPARE(mode1.at(0).at(0).toInt(), 23);
+
+    // "未知" is refused: nothing sent, the controller's mode back, marked.
+    page.displayFlyMode2(23);
+    choose(second, 3);
     QCOMPARE(mode2.count(), 1);
-    QCOMPARE(mode2.at(0).at(0).toInt(), 23);
-    page.displayFlyMode1(0); // unknown code: "未知", nothing sent
-    QCOMPARE(child<QComboBox>(&page, "comboBox_frist")->currentIndex(), 3);
-    QCOMPARE(mode1.count(), 0);
-    child<QComboBox>(&page, "comboBox_frist")->setCurrentIndex(0); // choosing ATT sends 2
-    QCOMPARE(mode1.count(), 1);
-    QCOMPARE(mode1.at(0).at(0).toInt(), 2);
+    QCOMPARE(second->currentText(), QString("AB执行"));
+    QVERIFY(PageStyle::isRefused(second));
+    page.displayFlyMode2(23); // the next received value ends the mark
+    QVERIFY(!PageStyle::isRefused(second));
 
     page.displayRcProtectType(4);
     QVERIFY(child<QRadioButton>(&page, "radioButton_autoStop")->isChecked());
@@ -500,7 +526,7 @@ void TestBasicPages::radioPageCalibration()
     button->click();
     QCOMPARE(page.m_rcCheckStep, 0);
     QVERIFY(!page.m_rcCheckTimer->isActive());
-    QCOMPARE(button->text(), QString("遥杆校准"));
+    QCOMPARE(button->text(), QString("摇杆校准")); // the form's caption again
     if (passes) {
         QCOMPARE(order, (QStringList{"success", "init"}));
         QCOMPARE(text(&page, "label_check_des"), QString("校准成功"));
@@ -553,7 +579,7 @@ void TestBasicPages::radioPageCalibrationCancelled()
     page.cancelStickCalibration(); // link lost, or a new link made
     QCOMPARE(page.m_rcCheckStep, 0);
     QVERIFY(!page.m_rcCheckTimer->isActive());
-    QCOMPARE(button->text(), QString("遥杆校准"));
+    QCOMPARE(button->text(), QString("摇杆校准")); // the form's caption again
     QVERIFY(!page.addCalibrationSample(1500, 1500, 1500, 1500));
     // The next press starts a fresh calibration instead of judging the old extremes.
     button->click();
@@ -710,6 +736,8 @@ void TestBasicPages::sensorPageValues()
     page.displayPressureValue(1013.25f, 0);
     QCOMPARE(text(&page, "label_airpass1_v"), QString("101.325"));
     QCOMPARE(text(&page, "label_airpass2_v"), QString("0.000"));
+    QCOMPARE(text(&page, "label_compass1_y_7"), QString("kPa"));
+    QCOMPARE(text(&page, "label_compass1_y_6"), QString("kPa"));
 }
 
 void TestBasicPages::sensorPageHealth()
@@ -900,7 +928,7 @@ void TestBasicPages::overviewParameters()
     // SHAPE without any FRAME yet: the stored pair starts outside the table.
     page.setShapeValue(1);
     page.displayFrame();
-    QCOMPARE(text(&page, "label_frame_v"), QString("N/A"));
+    QCOMPARE(text(&page, "label_frame_v"), QString("未知"));
     for (const FrameRow& r : kFrames) {
         page.setFrameValue(r.frame);
         page.setShapeValue(r.shape);
@@ -909,10 +937,15 @@ void TestBasicPages::overviewParameters()
     }
     page.setFrameValue(1);
     page.setShapeValue(4);
-    page.displayFrame(); // (4, 1) is unlisted
-    QCOMPARE(text(&page, "label_frame_v"), QString("X48"));
     page.setFrameValue(1); // FRAME alone shows nothing
     QCOMPARE(text(&page, "label_frame_v"), QString("X48"));
+    page.setShapeValue(4);
+    page.displayFrame(); // (4, 1) is no frame type: said so, the X48 of before is gone
+    QCOMPARE(text(&page, "label_frame_v"), QString("未知"));
+    page.setFrameValue(10);
+    page.setShapeValue(4);
+    page.displayFrame();
+    QCOMPARE(text(&page, "label_frame_v"), QString("Y3"));
 
     page.displayImuDir(6);
     page.displayImuDir(1);

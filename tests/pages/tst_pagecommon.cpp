@@ -1,6 +1,8 @@
 // The shared page mechanisms: validated numeric entry, radio-code group,
 // picture-button group, tab row and code-to-text tables.
 
+#include "ChannelFunctionRow.h"
+#include "CodeComboBox.h"
 #include "CodeTextTable.h"
 #include "NumericEntry.h"
 #include "PageStyle.h"
@@ -59,12 +61,16 @@ class TestPageCommon : public QObject {
 private slots:
     void entryParse_data();
     void entryParse();
-    void entryErrorColourAndKeepsText();
+    void entryRefusalShowsControllersValue();
+    void entryDisplayedZeroHasNoSign_data();
+    void entryDisplayedZeroHasNoSign();
     void entryReturnThenFocusOutSendsOnce();
     void entryReturnResendsUnchangedText();
     void entryUnchangedDisplayedTextSendsNothing();
     void entryEmptyNeverDisplayedIsRed();
     void radioCodeGroup();
+    void codeComboBox();
+    void choiceRefusalMark();
     void pictureButtonGroup();
     void tabRow();
     void codeTextTable();
@@ -147,22 +153,92 @@ void TestPageCommon::entryParse()
                                         : PageStyle::errorColor());
 }
 
-void TestPageCommon::entryErrorColourAndKeepsText()
+void TestPageCommon::entryRefusalShowsControllersValue()
 {
-    QLineEdit edit;
-    NumericEntry entry(&edit, Parse::Float, Range::closed(10, 30));
+    EditWindow w;
+    NumericEntry entry(w.edit, Parse::Float, Range::closed(10, 30));
+    QList<double> sent;
+    QObject::connect(w.edit, &QLineEdit::editingFinished, [&] {
+        if (const auto v = entry.take())
+            sent.append(*v);
+    });
+    const auto type = [&](const QString& text) {
+        w.edit->setFocus();
+        QTRY_VERIFY(w.edit->hasFocus());
+        w.edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(w.edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(w.edit, text);
+        QTest::keyClick(w.edit, Qt::Key_Return);
+        QVERIFY(!w.edit->hasFocus());
+    };
+
+    // Before the controller has reported a value the typed text stays, red.
+    type("31");
+    QCOMPARE(w.edit->text(), QString("31"));
+    QCOMPARE(textColor(w.edit), PageStyle::errorColor());
+
     entry.displayNumber(25.0, 2);
-    QCOMPARE(textColor(&edit), PageStyle::valueColor());
-    edit.setText("31");
-    QVERIFY(!entry.take());
-    QCOMPARE(edit.text(), QString("31"));
-    QCOMPARE(textColor(&edit), PageStyle::errorColor());
-    // A valid entry after a red one is sent but stays red until the next display.
-    edit.setText("20");
-    QCOMPARE(entry.take().value_or(-1), 20.0);
-    QCOMPARE(textColor(&edit), PageStyle::errorColor());
+    QCOMPARE(textColor(w.edit), PageStyle::valueColor());
+    QVERIFY(!entry.isRefused());
+    // An emptied edit, a value out of range, a text that is no number: each
+    // sends nothing, turns red and shows the controller's value again.
+    for (const QString& refused : {QString(), QString("31"), QString("abc")}) {
+        type(refused);
+        QCOMPARE(w.edit->text(), QString("25.00"));
+        QCOMPARE(textColor(w.edit), PageStyle::errorColor());
+        QVERIFY(entry.isRefused());
+    }
+    QVERIFY(sent.isEmpty());
+    // Leaving the edit unchanged keeps the mark and sends nothing.
+    w.edit->setFocus();
+    QTRY_VERIFY(w.edit->hasFocus());
+    w.other->setFocus();
+    QTRY_VERIFY(w.other->hasFocus());
+    QCOMPARE(textColor(w.edit), PageStyle::errorColor());
+    QVERIFY(sent.isEmpty());
+
+    // An accepted entry ends the mark; a later refusal goes back to what the
+    // controller last reported, not to the accepted text.
+    type("20");
+    QCOMPARE(sent, QList<double>({20}));
+    QCOMPARE(textColor(w.edit), PageStyle::valueColor());
+    type("9");
+    QCOMPARE(w.edit->text(), QString("25.00"));
+    // The next received value ends it too.
     entry.displayNumber(20.0, 2);
-    QCOMPARE(textColor(&edit), PageStyle::valueColor());
+    QCOMPARE(w.edit->text(), QString("20.00"));
+    QCOMPARE(textColor(w.edit), PageStyle::valueColor());
+    QVERIFY(!entry.isRefused());
+    type("");
+    QCOMPARE(w.edit->text(), QString("20.00"));
+    QCOMPARE(sent.size(), 1);
+}
+
+void TestPageCommon::entryDisplayedZeroHasNoSign_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("-0.02, 1 decimal") << -0.02 << 1 << "0.0";
+    QTest::newRow("-0.004, 2 decimals") << -0.004 << 2 << "0.00";
+    QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
+    QTest::newRow("-0.4, no decimals") << -0.4 << 0 << "0";
+    QTest::newRow("-0.006 keeps its sign") << -0.006 << 2 << "-0.01";
+    QTest::newRow("-12.5") << -12.5 << 1 << "-12.5";
+    QTest::newRow("-10.0") << -10.0 << 1 << "-10.0";
+}
+
+void TestPageCommon::entryDisplayedZeroHasNoSign()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, shown);
+    QLineEdit edit;
+    NumericEntry entry(&edit, Parse::Float, Range::closed(-200, 200));
+    entry.displayNumber(value, decimals);
+    QCOMPARE(edit.text(), shown);
 }
 
 void TestPageCommon::entryReturnThenFocusOutSendsOnce()
@@ -321,6 +397,115 @@ void TestPageCommon::radioCodeGroup()
     QVERIFY(off->isChecked());
     onOff.display(7);
     QVERIFY(on->isChecked());
+}
+
+void TestPageCommon::codeComboBox()
+{
+    QComboBox box;
+    box.setStyleSheet(PageStyle::comboBox());
+    CodeComboBox modes(&box);
+    modes.addItem("ATT", 2);
+    modes.addItem("manual", 5);
+    modes.addItem("AB", 23);
+    modes.addUnknownItem("unknown");
+    QSignalSpy chosen(&modes, &CodeComboBox::chosen);
+    QObject::connect(&box, QOverload<int>::of(&QComboBox::activated), &modes, &CodeComboBox::choose);
+    box.show();
+
+    // Received codes are shown and never sent back.
+    QVERIFY(modes.display(23));
+    QCOMPARE(box.currentIndex(), 2);
+    QVERIFY(modes.display(0));
+    QCOMPARE(box.currentIndex(), 3);
+    QVERIFY(modes.display(5));
+    QCOMPARE(chosen.count(), 0);
+
+    // The user's choice sends its code, also the item already shown.
+    QTest::keyClick(&box, Qt::Key_Up);
+    QCOMPARE(box.currentIndex(), 0);
+    emit box.activated(0);
+    QCOMPARE(chosen.count(), 2);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 2);
+    QCOMPARE(chosen.at(1).at(0).toInt(), 2);
+
+    // The unknown item cannot be chosen: nothing sent, back to the
+    // controller's value (not to the choice it has not answered yet), marked.
+    box.setCurrentIndex(3);
+    emit box.activated(3);
+    QCOMPARE(chosen.count(), 2);
+    QCOMPARE(box.currentIndex(), 1);
+    QVERIFY(modes.isRefused());
+    QCOMPARE(box.palette().color(QPalette::Text), PageStyle::errorColor());
+    // The next received value ends the mark, and so does an accepted choice.
+    modes.display(23);
+    QVERIFY(!modes.isRefused());
+    QVERIFY(box.palette().color(QPalette::Text) != PageStyle::errorColor());
+    box.setCurrentIndex(3);
+    emit box.activated(3);
+    QCOMPARE(box.currentIndex(), 2);
+    QVERIFY(modes.isRefused());
+    box.setCurrentIndex(1);
+    emit box.activated(1);
+    QVERIFY(!modes.isRefused());
+    QCOMPARE(chosen.takeLast().at(0).toInt(), 5);
+
+    // A table without an unknown item: other codes change nothing.
+    QComboBox typeBox;
+    CodeComboBox types(&typeBox);
+    types.addItem("PPM", 2);
+    types.addItem("SBUS", 3);
+    QVERIFY(types.display(3));
+    QVERIFY(!types.display(7));
+    QCOMPARE(typeBox.currentIndex(), 1);
+
+    // Before anything is received the unknown item goes back to the item shown.
+    QComboBox fresh;
+    CodeComboBox freshModes(&fresh);
+    freshModes.addItem("ATT", 2);
+    freshModes.addUnknownItem("unknown");
+    QSignalSpy freshChosen(&freshModes, &CodeComboBox::chosen);
+    fresh.setCurrentIndex(1);
+    freshModes.choose(1);
+    QCOMPARE(fresh.currentIndex(), 0);
+    QCOMPARE(freshChosen.count(), 0);
+}
+
+void TestPageCommon::choiceRefusalMark()
+{
+    // A channel choice the link refused: the box goes back to the function's
+    // channel, red, until the next received channel or the user's next choice.
+    QWidget page;
+    auto* combo = new QComboBox(&page);
+    auto* bar = new QSlider(Qt::Horizontal, &page);
+    auto* value = new QLabel(&page);
+    ChannelFunctionRow row(31, combo, bar, value);
+    QSignalSpy requested(&row, &ChannelFunctionRow::requested);
+    page.show();
+    row.displayChannel(4);
+    combo->setCurrentIndex(2);
+    row.choose(2);
+    QCOMPARE(requested.count(), 1);
+    row.refuse(4);
+    QCOMPARE(combo->currentIndex(), 4);
+    QVERIFY(row.isRefused());
+    QCOMPARE(combo->palette().color(QPalette::Text), PageStyle::errorColor());
+    row.displayChannel(4);
+    QVERIFY(!row.isRefused());
+    row.refuse(0);
+    QCOMPARE(combo->currentIndex(), 0);
+    row.choose(3);
+    QVERIFY(!row.isRefused());
+    QCOMPARE(requested.count(), 2);
+
+    // Radio buttons of the blue family carry the same mark.
+    QRadioButton radio("r");
+    radio.setStyleSheet(PageStyle::blueRadio());
+    radio.show();
+    const QColor normal = radio.palette().color(QPalette::WindowText);
+    PageStyle::setRefused(&radio, true);
+    QCOMPARE(radio.palette().color(QPalette::WindowText), PageStyle::errorColor());
+    PageStyle::setRefused(&radio, false);
+    QCOMPARE(radio.palette().color(QPalette::WindowText), normal);
 }
 
 void TestPageCommon::pictureButtonGroup()

@@ -8,6 +8,7 @@
 #include "BaseWidget.h"
 #include "Base_rcDlg.h"
 #include "InitWidget.h"
+#include "PageStyle.h"
 #include "ShellTestUtil.h"
 #include "ToolWidget.h"
 #include "ui_ToolWidget.h"
@@ -134,6 +135,8 @@ void TstShellFanout::duplicateChannelAnswer_data()
     QTest::addColumn<QStringList>("combo");
     QTest::newRow("31 back to none") << 31 << 0 << QStringList({"Adv_pump/comboBox_pumpControl=0"});
     QTest::newRow("4 back to CH8") << 4 << 3 << QStringList({"Adv_protect/comboBox_return=3"});
+    QTest::newRow("29 back to CH7") << 29 << 2 << QStringList({"Adv_plant/comboBox_abRecord=2"});
+    QTest::newRow("30 back to CH12") << 30 << 7 << QStringList({"Adv_plant/comboBox_abExe=7"});
     QTest::newRow("33 no combo") << 33 << 2 << QStringList();
 }
 
@@ -149,6 +152,12 @@ void TstShellFanout::duplicateChannelAnswer()
     const auto before = snapshot(&w);
     w.rcConfigRepeatWarn(code, previousIndex);
     QCOMPARE(changes(before, snapshot(&w)), combo);
+    // The box put back is marked as refused.
+    for (const QString& c : combo) {
+        auto* box = w.findChild<QComboBox*>(c.section(QLatin1Char('/'), 1).section(QLatin1Char('='), 0, 0));
+        QVERIFY(box);
+        QVERIFY(PageStyle::isRefused(box));
+    }
     QCOMPARE(notices.records.size(), 1);
     QCOMPARE(notices.records.first().title, QStringLiteral("通道重复"));
     QCOMPARE(notices.records.first().text, QStringLiteral("请在通道监测界面查看通道使用的情况再进行设置"));
