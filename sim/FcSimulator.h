@@ -119,6 +119,17 @@ public:
     // A pulled cable: while cut, no byte passes either way.
     void setLineCut(bool cut);
 
+    // Fields the tool does not read, filled the way another controller may
+    // fill them (on by default): LOG_DATA carries id 0 (0xFFFF for log 0)
+    // and, in a chunk that ends before the log's end, a count other than
+    // 248, with noise after the valid bytes of the last chunk; PARAM_VALUE
+    // carries a type code other than REAL32, its own count and an index that
+    // is not the read order's, and noise after the name's terminating 0;
+    // HEARTBEAT's type, modes, status and version change from beat to beat;
+    // STATUSTEXT has noise after the text's terminating 0. Off: the plain
+    // form (the log's id, count 248, zeros, the stored type and position).
+    void setVariedUnreadFields(bool on);
+
     // Misbehaviour.
     void setHeartbeatEnabled(bool on);
     void setAutopilot(uint8_t autopilot);
