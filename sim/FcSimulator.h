@@ -47,8 +47,8 @@ struct SimLogFaults {
     QSet<uint32_t> repeat;       // sent twice in a row, once
     QSet<uint32_t> swapWithNext; // sent after the chunk that follows it, once
     QSet<uint32_t> corruptOnce;  // sent once with a broken checksum
-    // Before the chunk at this offset, once: a chunk of another log id at the
-    // same offset and one past the log's end, both with other data.
+    // Before the chunk at this offset, once: a stale chunk at the same offset
+    // with other data (and another log's id), and one past the log's end.
     QSet<uint32_t> strayBefore;
     // After this many chunks the controller sends no more log data and
     // answers no data request (-1: never).

@@ -108,7 +108,7 @@ private slots:
 
         QTest::newRow("id 0, count 0 in full chunks") << 600u << QList<Chunk>{{0, 0, 0}, {248, 0, 0}, {496, 0, 104}}
                                                       << 600 << QList<int>{0, 41, 82, 100};
-        QTest::newRow("any count in full chunks") << 600u << QList<Chunk>{{0, 9, 255}, {248, 9, 1}, {496, 9, 104}}
+        QTest::newRow("the log's own id, any count in full chunks") << 600u << QList<Chunk>{{0, 7, 255}, {248, 7, 1}, {496, 7, 104}}
                                                   << 600 << QList<int>{0, 41, 82, 100};
         QTest::newRow("last count beyond what remains") << 600u << QList<Chunk>{{0, 0, 0}, {248, 0, 0}, {496, 0, 200}}
                                                         << 600 << QList<int>{0, 41, 82, 100};
