@@ -197,6 +197,7 @@ void WorkerThread::resetBaudrate()
     sendMessage211();
     requestAllStreams();
     requestDroneInformation();
+    resumeSweepRetry();
 }
 
 void WorkerThread::pause(int ms)

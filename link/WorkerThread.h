@@ -251,8 +251,10 @@ private:
     // Read sweep: the names not answered yet, and the bounded second asks.
     void noteParamAnswered(const QString& name);
     void askUnansweredParams();
+    void resumeSweepRetry();
     QStringList m_sweepPending;
     int m_sweepRetriesLeft = 0;
+    bool m_sweepRetryPostponed = false; // an ask fell while the port ran at another rate
     QTimer* m_sweepRetryTimer = nullptr;
 
     WorkerLogState* m_log = nullptr; // child of the worker, made on first use

@@ -223,16 +223,22 @@ void WorkerThread::handleLogData(const lp::LinkFrame& f)
     WorkerLogState* s = m_log;
     if (!s || !s->active)
         return;
+    // The chunk's id field is not looked at (controllers leave it 0), and
+    // its count only where the chunk reaches the log's end: a chunk that
+    // ends before it carries a full 248 bytes whatever its count says.
     const uint32_t ofs = f.u32(0);
-    if (f.u16(4) != s->id || ofs >= s->size)
-        return; // another log's chunk, or past the end: not part of this log
+    if (ofs >= s->size)
+        return; // past the end: nothing of this log
     s->anyChunk = true;
     if (m_logSize != 0)
         emit signal_logProgress(int(uint64_t(s->have) * 100u / m_logSize));
-    // The valid bytes: as many as the chunk says, no more than it carries,
-    // and none past the log's end.
+    const uint32_t remaining = s->size - ofs;
+    const uint32_t valid = remaining > uint32_t(fc::kLogChunkData)
+                               ? uint32_t(fc::kLogChunkData)
+                               : qMin<uint32_t>(qMin<uint32_t>(f.u8(6), fc::kLogChunkData), remaining);
+    // A frame cut short carries fewer bytes than that: keep only those.
     const uint32_t carried = f.length > fc::kLogChunkDataOffset ? uint32_t(f.length - fc::kLogChunkDataOffset) : 0;
-    const uint32_t n = qMin(qMin<uint32_t>(qMin<uint32_t>(f.u8(6), fc::kLogChunkData), carried), s->size - ofs);
+    const uint32_t n = qMin(valid, carried);
     const uint8_t k = s->constant;
     char* out = m_logData.data() + ofs;
     for (uint32_t i = 0; i < n; ++i)
@@ -275,6 +281,7 @@ void WorkerThread::finishLogDownload()
     if (serialPort)
         serialPort->setBaudRate(fc::kLinkBaud);
     pause(500);
+    resumeSweepRetry();
 }
 
 // Ends the download: failure 0 hands the whole log over, any other reports

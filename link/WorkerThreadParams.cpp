@@ -139,6 +139,7 @@ void WorkerThread::requestAllParams()
         connect(m_sweepRetryTimer, &QTimer::timeout, this, &WorkerThread::askUnansweredParams);
     }
     m_sweepRetriesLeft = FcConstants::kSweepRetryRounds;
+    m_sweepRetryPostponed = false;
     m_sweepRetryTimer->start(FcConstants::kSweepRetryDelayMs);
 }
 
@@ -146,17 +147,29 @@ void WorkerThread::noteParamAnswered(const QString& name) { m_sweepPending.remov
 
 void WorkerThread::askUnansweredParams()
 {
-    // Only on the running link: not while the port serves a log download or
-    // the bootloader at another rate.
-    if (m_sweepPending.isEmpty() || m_sweepRetriesLeft <= 0 || !serialPort || !serialPort->isOpen()
-        || serialPort->baudRate() != FcConstants::kLinkBaud)
+    m_sweepRetryPostponed = false;
+    if (m_sweepPending.isEmpty() || m_sweepRetriesLeft <= 0 || !serialPort || !serialPort->isOpen())
         return;
+    // Only on the running link: while the port serves a log download or the
+    // bootloader at another rate, the ask waits until it is back.
+    if (serialPort->baudRate() != FcConstants::kLinkBaud) {
+        m_sweepRetryPostponed = true;
+        return;
+    }
     --m_sweepRetriesLeft;
     qDebug() << "asking again for " << m_sweepPending.size() << " unanswered parameters";
     const QStringList names = m_sweepPending;
     for (const QString& name : names)
         requestParam(1, name);
     if (m_sweepRetriesLeft > 0)
+        m_sweepRetryTimer->start(FcConstants::kSweepRetryDelayMs);
+}
+
+// The port is back at the link rate: an ask that had to wait is due again,
+// after the usual delay for the line to settle.
+void WorkerThread::resumeSweepRetry()
+{
+    if (m_sweepRetryPostponed && m_sweepRetryTimer)
         m_sweepRetryTimer->start(FcConstants::kSweepRetryDelayMs);
 }
 

@@ -289,6 +289,12 @@ void FcSimulator::setLineCut(bool cut)
     m_shared->lineCut = cut;
 }
 
+void FcSimulator::setVariedUnreadFields(bool on)
+{
+    QMutexLocker l(&m_shared->mutex);
+    m_shared->variedUnread = on;
+}
+
 void FcSimulator::setHeartbeatEnabled(bool on)
 {
     QMutexLocker l(&m_shared->mutex);

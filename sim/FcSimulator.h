@@ -47,8 +47,8 @@ struct SimLogFaults {
     QSet<uint32_t> repeat;       // sent twice in a row, once
     QSet<uint32_t> swapWithNext; // sent after the chunk that follows it, once
     QSet<uint32_t> corruptOnce;  // sent once with a broken checksum
-    // Before the chunk at this offset, once: a chunk of another log id at the
-    // same offset and one past the log's end, both with other data.
+    // Before the chunk at this offset, once: a stale chunk at the same offset
+    // with other data (and another log's id), and one past the log's end.
     QSet<uint32_t> strayBefore;
     // After this many chunks the controller sends no more log data and
     // answers no data request (-1: never).
@@ -128,6 +128,17 @@ public:
     void setLinePaced(bool on, int turnaroundUs = 0);
     // A pulled cable: while cut, no byte passes either way.
     void setLineCut(bool cut);
+
+    // Fields the tool does not read, filled the way another controller may
+    // fill them (on by default): LOG_DATA carries id 0 (0xFFFF for log 0)
+    // and, in a chunk that ends before the log's end, a count other than
+    // 248, with noise after the valid bytes of the last chunk; PARAM_VALUE
+    // carries a type code other than REAL32, its own count and an index that
+    // is not the read order's, and noise after the name's terminating 0;
+    // HEARTBEAT's type, modes, status and version change from beat to beat;
+    // STATUSTEXT has noise after the text's terminating 0. Off: the plain
+    // form (the log's id, count 248, zeros, the stored type and position).
+    void setVariedUnreadFields(bool on);
 
     // Misbehaviour.
     void setHeartbeatEnabled(bool on);

@@ -67,6 +67,19 @@ inline QString cString(const LinkFrame& f, int ofs, int n)
 
 inline void putI32(QByteArray& p, int ofs, int32_t v) { putU32(p, ofs, uint32_t(v)); }
 
+// Fills p[from, end) with a fixed noise of the seed (no byte is skipped:
+// zeros and start bytes occur too).
+inline void fillNoise(QByteArray& p, int from, uint32_t seed)
+{
+    uint32_t x = seed * 2654435761u + 0x9E3779B9u;
+    for (int i = from; i < p.size(); ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        p[i] = char(x >> 24);
+    }
+}
+
 constexpr int kStreamIds[] = {1, 2, 3, 13, 14};
 
 } // namespace SimDetail
@@ -97,6 +110,7 @@ struct SimShared {
 
     bool heartbeat = true;
     uint8_t autopilot = 100;
+    bool variedUnread = true; // see FcSimulator::setVariedUnreadFields
     QSet<QString> unanswered;
     QSet<QString> unansweredOnce;
     bool corrupt = false;
@@ -178,8 +192,9 @@ private:
     };
     void deliverIncoming(const QByteArray& data, int toolBaudBefore, int toolBaudAfter);
     void deliverDueIncoming();
-    QByteArray makeLogChunk(uint32_t ofs, uint32_t n) const;
-    void sendLogChunk(uint32_t ofs, uint32_t n);
+    uint32_t logChunkLength(uint32_t ofs) const;
+    QByteArray makeLogChunk(uint32_t ofs, bool varied) const;
+    void sendLogChunk(uint32_t ofs);
 
     // Returns how many bytes were taken: all of them, or those up to the
     // frame that made the controller enter its bootloader.
@@ -223,6 +238,7 @@ private:
     int m_queued = 0;
     qint64 m_quietUntil = 0;
     quint32 m_tick = 0;
+    quint32 m_beats = 0;
 
     // Log transfer in progress.
     bool m_logActive = false;

@@ -72,20 +72,38 @@ void SimEngine::stopLogTransfer()
     m_logTimer->stop();
 }
 
-QByteArray SimEngine::makeLogChunk(uint32_t ofs, uint32_t n) const
+// Data bytes of the chunk at ofs: a full 248 unless the log ends sooner.
+uint32_t SimEngine::logChunkLength(uint32_t ofs) const
 {
+    const uint32_t size = uint32_t(m_logBytes.size());
+    return ofs < size ? qMin<uint32_t>(kLogChunkData, size - ofs) : 0;
+}
+
+QByteArray SimEngine::makeLogChunk(uint32_t ofs, bool varied) const
+{
+    const uint32_t n = logChunkLength(ofs);
+    const bool last = uint64_t(ofs) + kLogChunkData >= uint64_t(m_logBytes.size());
     QByteArray p(255, '\0');
     putU32(p, 0, ofs);
-    putU16(p, 4, m_logId);
-    p[6] = char(uint8_t(n));
+    if (varied) {
+        // The id is not read: left 0 (or anything but 0 for log 0). The
+        // count is read only in the chunk that reaches the log's end.
+        putU16(p, 4, m_logId == 0 ? 0xFFFF : 0);
+        static const uint8_t kCounts[] = {0, 1, 247, 249, 255, 100, 13};
+        p[6] = char(last ? uint8_t(n) : kCounts[(ofs / kLogChunkData) % (sizeof kCounts)]);
+        fillNoise(p, 7 + int(n), ofs ^ m_logId);
+    } else {
+        putU16(p, 4, m_logId);
+        p[6] = char(uint8_t(n));
+    }
     p.replace(7, int(n), m_logBytes.mid(int(ofs), int(n)));
     return p;
 }
 
 // Sends the chunk at ofs as the faults say.
-void SimEngine::sendLogChunk(uint32_t ofs, uint32_t n)
+void SimEngine::sendLogChunk(uint32_t ofs)
 {
-    bool drop, repeat, corrupt, stray;
+    bool drop, repeat, corrupt, stray, varied;
     {
         QMutexLocker l(&m_s->mutex);
         SimLogFaults& f = m_s->logFaults;
@@ -94,9 +112,12 @@ void SimEngine::sendLogChunk(uint32_t ofs, uint32_t n)
         repeat = f.repeat.remove(ofs);
         corrupt = f.corruptOnce.remove(ofs);
         stray = f.strayBefore.remove(ofs);
+        varied = m_s->variedUnread;
     }
     if (stray) {
-        QByteArray other = makeLogChunk(ofs, n);
+        // A stale chunk at this offset with other data (as one of an earlier
+        // download may arrive late), and one past the log's end.
+        QByteArray other = makeLogChunk(ofs, varied);
         putU16(other, 4, uint16_t(m_logId ^ 0x8000));
         for (int i = 7; i < other.size(); ++i)
             other[i] = char(~uint8_t(other[i]));
@@ -109,7 +130,7 @@ void SimEngine::sendLogChunk(uint32_t ofs, uint32_t n)
     }
     if (drop)
         return;
-    const QByteArray p = makeLogChunk(ofs, n);
+    const QByteArray p = makeLogChunk(ofs, varied);
     sendLinkFrame(MSG_LOG_DATA, p, corrupt);
     if (repeat)
         sendLinkFrame(MSG_LOG_DATA, p);
@@ -132,9 +153,11 @@ void SimEngine::logTick()
                 break;
             }
         }
+        // Chunks from the asked offset on until the asked range is covered;
+        // each carries what the log holds from its offset (a range that ends
+        // inside a chunk still gets the whole chunk).
         const uint32_t ofs = m_logOfs;
-        const uint32_t n = qMin<uint32_t>(kLogChunkData, m_logEnd - ofs);
-        m_logOfs += n;
+        m_logOfs += qMax<uint32_t>(1, logChunkLength(ofs));
         if (m_logOfs >= m_logEnd)
             m_logActive = false;
         bool swap;
@@ -145,13 +168,12 @@ void SimEngine::logTick()
         if (swap) {
             // The next chunk overtakes this one.
             const uint32_t ofs2 = m_logOfs;
-            const uint32_t n2 = qMin<uint32_t>(kLogChunkData, m_logEnd - ofs2);
-            m_logOfs += n2;
+            m_logOfs += qMax<uint32_t>(1, logChunkLength(ofs2));
             if (m_logOfs >= m_logEnd)
                 m_logActive = false;
-            sendLogChunk(ofs2, n2);
+            sendLogChunk(ofs2);
         }
-        sendLogChunk(ofs, n);
+        sendLogChunk(ofs);
     }
     if (!m_logActive)
         m_logTimer->stop();

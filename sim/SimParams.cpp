@@ -98,6 +98,7 @@ void SimEngine::sendParamValue(const QString& name)
     int index;
     int count;
     uint8_t type;
+    bool varied;
     {
         QMutexLocker l(&m_s->mutex);
         if (m_s->unanswered.contains(name) || !m_s->params.contains(name))
@@ -106,12 +107,30 @@ void SimEngine::sendParamValue(const QString& name)
         index = m_s->paramOrder.indexOf(name);
         count = m_s->paramOrder.size();
         type = m_s->paramTypes.value(name, 9);
+        varied = m_s->variedUnread;
     }
+    const QByteArray id = name.toLatin1().left(16);
     QByteArray p(25, '\0');
     putF32(p, 0, value);
-    putU16(p, 4, uint16_t(count));
-    putU16(p, 6, uint16_t(index < 0 ? 0xFFFF : index));
-    p.replace(8, 16, fixedField(name.toLatin1(), 16));
+    if (varied) {
+        // The tool reads only the value and the name up to its first 0: the
+        // type code says anything but REAL32 although the value is a float,
+        // the count is that of a larger table and the index runs backwards.
+        static const uint8_t kTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+        const int pos = index < 0 ? 0 : index;
+        type = kTypes[pos % int(sizeof kTypes)];
+        putU16(p, 4, uint16_t(count + 300));
+        putU16(p, 6, uint16_t(count + 299 - pos));
+        QByteArray field(16, '\0');
+        if (id.size() < 16)
+            fillNoise(field, id.size() + 1, uint32_t(pos));
+        field.replace(0, id.size(), id);
+        p.replace(8, 16, field);
+    } else {
+        putU16(p, 4, uint16_t(count));
+        putU16(p, 6, uint16_t(index < 0 ? 0xFFFF : index));
+        p.replace(8, 16, fixedField(id, 16));
+    }
     p[24] = char(type);
     sendLinkFrame(MSG_PARAM_VALUE, p);
 }

@@ -5,20 +5,34 @@ void SimEngine::heartbeatTick()
 {
     bool on;
     uint8_t autopilot;
+    bool varied;
     {
         QMutexLocker l(&m_s->mutex);
         on = m_s->heartbeat && !m_s->inBootloader;
         autopilot = m_s->autopilot;
+        varied = m_s->variedUnread;
     }
     if (!on || now() < m_quietUntil)
         return;
     QByteArray p(9, '\0');
-    putU32(p, 0, 0);     // custom mode
-    p[4] = char(2);      // quadrotor
-    p[5] = char(autopilot);
-    p[6] = char(81);     // custom mode enabled, stabilise, manual input
-    p[7] = char(3);      // standby
-    p[8] = char(3);      // protocol version
+    p[5] = char(autopilot); // the one byte the tool reads
+    if (varied) {
+        // Type, modes, status and version as a controller in flight changes them.
+        static const uint8_t kTypes[] = {2, 13, 14, 1, 0};
+        static const uint8_t kBaseModes[] = {81, 209, 0, 255, 89};
+        const uint32_t beat = m_beats++;
+        putU32(p, 0, beat * 2654435761u); // custom mode
+        p[4] = char(kTypes[beat % sizeof kTypes]);
+        p[6] = char(kBaseModes[beat % sizeof kBaseModes]);
+        p[7] = char(beat % 9);             // system status
+        p[8] = char(beat % 2 ? 0 : 3);     // protocol version
+    } else {
+        putU32(p, 0, 0);     // custom mode
+        p[4] = char(2);      // quadrotor
+        p[6] = char(81);     // custom mode enabled, stabilise, manual input
+        p[7] = char(3);      // standby
+        p[8] = char(3);      // protocol version
+    }
     sendLinkFrame(MSG_HEARTBEAT, p);
 }
 
@@ -237,14 +251,19 @@ void SimEngine::sendStream(int id)
 
 void SimEngine::sendStatusText(const QString& text, uint8_t severity)
 {
+    bool varied;
     {
         QMutexLocker l(&m_s->mutex);
         if (m_s->inBootloader)
             return;
         m_s->lastStatusText = text;
+        varied = m_s->variedUnread;
     }
+    const QByteArray bytes = text.toLatin1().left(50);
     QByteArray p(51, '\0');
+    if (varied && bytes.size() < 49)
+        fillNoise(p, 2 + bytes.size(), uint32_t(bytes.size()) * 31u + severity); // after the 0
     p[0] = char(severity);
-    p.replace(1, 50, fixedField(text.toLatin1(), 50));
+    p.replace(1, bytes.size(), bytes);
     sendLinkFrame(MSG_STATUSTEXT, p);
 }

@@ -61,8 +61,12 @@ int main(int argc, char** argv)
     QCommandLineOption keyOpt(QStringLiteral("key"),
                               QStringLiteral("Link key the controller scrambles with (default: the built-in key)."),
                               QStringLiteral("key"));
+    QCommandLineOption plainFields(QStringLiteral("plain-fields"),
+                                   QStringLiteral("Fill the fields the tool does not read plainly (log id, count 248, "
+                                                  "stored type and position, zeros) instead of varying them."));
     cli.addOptions({noHeartbeat, autopilot, split, garbage, noTelemetry, paced, turnaround, logsOpt});
     cli.addOption(keyOpt);
+    cli.addOption(plainFields);
     cli.process(app);
 
     QSocketNotifier signalNotifier(g_signalFds[1], QSocketNotifier::Read);
@@ -92,6 +96,7 @@ int main(int argc, char** argv)
     sim.setSplitFrames(cli.isSet(split));
     sim.setGarbageBetweenFrames(cli.isSet(garbage));
     sim.setTelemetryEnabled(!cli.isSet(noTelemetry));
+    sim.setVariedUnreadFields(!cli.isSet(plainFields));
     const int turnaroundUs = cli.value(turnaround).toInt(&ok);
     if (!ok || turnaroundUs < 0 || turnaroundUs > 1000000) {
         std::fprintf(stderr, "fcsim: --turnaround-us takes a number from 0 to 1000000\n");

@@ -307,7 +307,7 @@ void TstE2eLogs::downloads_data()
     QTest::newRow("repeated chunk, bad checksum") << 5000u << f << QList<Range>{{1240, 248}};
     f = {};
     f.strayBefore = {992};
-    QTest::newRow("chunks of another log and past the end") << 5000u << f << QList<Range>{};
+    QTest::newRow("stale chunk at the same offset, chunk past the end") << 5000u << f << QList<Range>{};
 }
 
 // Each log is written byte for byte as the controller holds it; missing

@@ -151,9 +151,6 @@ private slots:
     // its redefined LOG_DATA taken from the link's description.
     void crcExtrasMatchThePublishedTable()
     {
-#ifndef FC_CRC_EXTRAS_TSV
-        QFAIL("the published checksum extras (shared/mavlink-v1-crc-extras.tsv) were not found at configure time");
-#else
         QFile file(QStringLiteral(FC_CRC_EXTRAS_TSV));
         QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), FC_CRC_EXTRAS_TSV);
         QMap<int, int> expected;
@@ -203,7 +200,6 @@ private slots:
             {MSG_GPS3_RAW, 120},         {MSG_RTK_GPS_RAW, 27},      {MSG_FC_SENSOR_STATUS, 242}};
         for (const auto& p : used)
             QCOMPARE(int(crcExtra(uint8_t(p.first))), p.second);
-#endif
     }
 
     void keyDerivationMatchesRc4()

@@ -976,6 +976,46 @@ private slots:
         lE.discard();
     }
 
+    // A name of the sweep left unanswered once, and a log download begun
+    // right after the sweep, before the second ask is due: the ask waits
+    // while the port runs at the log rate and is made once both ends are
+    // back at the link rate, so the value still arrives.
+    void unansweredNameAskedAgainAfterLogRate()
+    {
+        FcSimulator sim;
+        Link link;
+        sim.setUnansweredOnce({QStringLiteral("RTL_ALT")});
+        SimLogFaults silent;
+        silent.silentAfter = 0; // no chunk: the download ends as failed after its retries, seconds later
+        sim.setLogFaults(silent);
+        QVERIFY(startPair(sim, link));
+        FcSettings::setExplicitPort(m_sim.portPath());
+        // Queued behind the port's open, so it runs as soon as the sweep is done.
+        QVERIFY(QMetaObject::invokeMethod(link.worker, "requestLogIndex", Qt::QueuedConnection, Q_ARG(int, 2),
+                                          Q_ARG(uint32_t, 5000u)));
+        QVERIFY(sim.waitFor([](const QList<SimReceivedFrame>& r) { return countOf(r, 0, MSG_LOG_REQUEST_END) >= 1; },
+                            20000));
+        QTRY_VERIFY_WITH_TIMEOUT(link.paramSeen(QStringLiteral("RTL_ALT")), 10000);
+
+        const QList<SimReceivedFrame> r = sim.received();
+        QList<int> asks; // positions of the reads of RTL_ALT
+        int firstData = -1, end = -1;
+        for (int i = 0; i < r.size(); ++i) {
+            if (r[i].msgId == MSG_PARAM_REQUEST_READ && cString(r[i].payload.mid(4, 16)) == QLatin1String("RTL_ALT"))
+                asks << i;
+            if (r[i].msgId == MSG_LOG_REQUEST_DATA && firstData < 0)
+                firstData = i;
+            if (r[i].msgId == MSG_LOG_REQUEST_END && end < 0)
+                end = i;
+        }
+        QCOMPARE(asks.size(), 2);
+        QVERIFY(asks[0] < firstData);
+        QVERIFY2(asks[1] > end, qPrintable(QStringLiteral("second ask at %1, return at %2").arg(asks[1]).arg(end)));
+        QCOMPARE(link.connected->count(), 1);
+        QCOMPARE(link.lost->count(), 0);
+        link.discard();
+    }
+
     // The re-sync after a restore ran once: no stray sweep since. Only the
     // name left unanswered (RTL_ALT) was asked again, at most twice a sweep.
     void noStraySweep()

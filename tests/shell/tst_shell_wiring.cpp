@@ -207,7 +207,9 @@ QList<SlotRow> pageSignalRows()
         {"adv", "signal_setGpsZValue", "setGpsZValue", {0.23f}},
         // Tools page (the upload and the baud reset have cases of their own).
         {"tool", "signal_requestLogList", "requestLogInfoList", {}},
-        {"tool", "signal_requestLogIndex", "requestLogIndex", {3, 4096u}},
+        // A log neither controller has: the download ends, after its
+        // re-requests, in the same frames on both links, whatever the load.
+        {"tool", "signal_requestLogIndex", "requestLogIndex", {77, 4096u}},
         {"tool", "signal_appCanUnlocker", "appCanUnlocker", {1}},
         {"tool", "signal_setDroneInformation", "setDroneInformation", {info, info.left(16), info.left(8)}},
         // The central widget itself.
@@ -248,6 +250,38 @@ QStringList wire(const FcSimulator& sim)
     }
     return out;
 }
+
+// The frames of a log download up to the end of its return to the link
+// rate (LOG_REQUEST_END and the two rate commands); the return may be sent
+// again later until the controller is heard, as often as timing has it.
+QStringList throughLogReturn(const QStringList& frames)
+{
+    const QString end = QStringLiteral("%1:").arg(int(LinkProtocol::MSG_LOG_REQUEST_END));
+    for (int i = 0; i < frames.size(); ++i)
+        if (frames[i].startsWith(end))
+            return frames.mid(0, i + 3);
+    return frames;
+}
+
+// Counts, from any thread, the ends of log downloads of a worker and the
+// heartbeats it handled after the last of them.
+struct LogEnds {
+    std::atomic<int> ended{0};
+    std::atomic<int> beatsAfter{0};
+    QObject ctx;
+    explicit LogEnds(WorkerThread* w)
+    {
+        const auto onEnd = [this] {
+            beatsAfter = 0;
+            ++ended;
+        };
+        QObject::connect(w, &WorkerThread::signal_logFailed, &ctx, onEnd, Qt::DirectConnection);
+        QObject::connect(w, &WorkerThread::signal_logDownLoadFinish, &ctx, onEnd, Qt::DirectConnection);
+        QObject::connect(w, &WorkerThread::signal_sendSyType, &ctx, [this] { ++beatsAfter; }, Qt::DirectConnection);
+    }
+    // A heartbeat handled after the end: the worker is done with the return.
+    bool settled(int endsBefore) const { return ended.load() > endsBefore && beatsAfter.load() > 0; }
+};
 
 } // namespace
 
@@ -321,6 +355,7 @@ void TstShellWiring::pageSignalsReachTheirWorkerSlots()
     simB.setUnansweredNames(WorkerThread::paramReadSweep());
     simA.clearReceived();
     simB.clearReceived();
+    LogEnds logA(a), logB(b);
 
     for (const SlotRow& row : pageSignalRows()) {
         bool present = false;
@@ -332,15 +367,27 @@ void TstShellWiring::pageSignalsReachTheirWorkerSlots()
         }
         simA.clearReceived();
         simB.clearReceived();
+        const bool logRow = QByteArray(row.slot) == "requestLogIndex";
+        const int endsA = logA.ended.load(), endsB = logB.ended.load();
         QVERIFY2(invokeByName(pageOf(w, row.page), row.signal, row.args, Qt::DirectConnection), row.signal);
         QVERIFY2(invokeByName(b, row.slot, row.args, Qt::QueuedConnection), row.slot);
         // Both workers are done once a call queued behind each has run.
         QMetaObject::invokeMethod(a, [] {}, Qt::BlockingQueuedConnection);
         QMetaObject::invokeMethod(b, [] {}, Qt::BlockingQueuedConnection);
+        if (logRow) {
+            // A download goes on after its slot: the row ends with the
+            // download, so none of its frames reaches the next row.
+            QTRY_VERIFY_WITH_TIMEOUT(logA.settled(endsA) && logB.settled(endsB), 30000);
+            QMetaObject::invokeMethod(a, [] {}, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(b, [] {}, Qt::BlockingQueuedConnection);
+        }
         QTest::qWait(60);
-        const QStringList expected = wire(simB);
-        QTRY_VERIFY2_WITH_TIMEOUT(wire(simA) == expected, qPrintable(QLatin1String(row.signal) + QLatin1String(": ")
-            + wire(simA).join(' ') + QLatin1String(" | expected ") + expected.join(' ')), 2000);
+        const auto seen = [logRow](const FcSimulator& sim) {
+            return logRow ? throughLogReturn(wire(sim)) : wire(sim);
+        };
+        const QStringList expected = seen(simB);
+        QTRY_VERIFY2_WITH_TIMEOUT(seen(simA) == expected, qPrintable(QLatin1String(row.signal) + QLatin1String(": ")
+            + seen(simA).join(' ') + QLatin1String(" | expected ") + expected.join(' ')), 2000);
         // Two slots only keep what they are given, for a later write.
         const bool keepsOnly = QByteArray(row.slot) == "setRcCheckInit" || QByteArray(row.slot) == "setRcCalibrationValue";
         QVERIFY2(expected.isEmpty() == keepsOnly, qPrintable(QLatin1String(row.slot) + QLatin1Char(' ') + expected.join(' ')));

@@ -215,7 +215,6 @@ private slots:
         });
         QVERIFY(findParam(rx, "GAIN_CONTROL_YAW"));
         QCOMPARE(findParam(rx, "GAIN_CONTROL_YAW")->frame.f32(0), 150.0f);
-        QCOMPARE(findParam(rx, "GAIN_CONTROL_YAW")->frame.u8(24), uint8_t(6));
         QCOMPARE(findParam(rx, "FLTMODE4")->frame.f32(0), 23.0f);
         QCOMPARE(m_sim->param("FLTMODE4"), 23.0f);
 
@@ -477,15 +476,20 @@ private slots:
         req[11] = 1;
         QTRY_COMPARE_WITH_TIMEOUT(m_sim->controllerBaud(), FcConstants::kLogBaud, 1000);
         const uint8_t k = FcSettings::logConstant();
+        const uint32_t size = uint32_t(log.data.size());
         // Asks for a range and returns the data of the chunks that answer it,
-        // checking that they run in order from its start.
-        const auto fetch = [&](uint32_t ofs, uint32_t count, uint32_t end) {
+        // read as a chunk is meant to be read: 248 bytes unless the chunk
+        // reaches the log's end, whose count says how many. The chunks run
+        // in order from the range's start, and the fields not meant to be
+        // read are not the plain ones.
+        const auto fetch = [&](uint32_t ofs, uint32_t count) {
+            const uint32_t end = uint32_t(qMin<quint64>(quint64(ofs) + count, size));
             putU32(req, 0, ofs);
             putU32(req, 4, count);
             m_tool->send(MSG_LOG_REQUEST_DATA, 1, req);
             QList<Rx> got = m_tool->collect(3000, [&](const QList<Rx>& l) {
                 return !l.isEmpty() && l.last().msgId == MSG_LOG_DATA &&
-                       l.last().frame.u32(0) + l.last().frame.u8(6) >= end;
+                       l.last().frame.u32(0) + uint32_t(FcConstants::kLogChunkData) >= end;
             });
             got += m_tool->collect(100); // nothing more may follow
             QByteArray data;
@@ -493,18 +497,104 @@ private slots:
             for (const Rx& r : got) {
                 if (r.msgId != MSG_LOG_DATA)
                     continue;
-                if (r.frame.u32(0) != expectOfs)
-                    return QByteArray("out of order");
-                const int n = r.frame.u8(6);
+                const uint32_t at = r.frame.u32(0);
+                if (at != expectOfs || r.frame.u16(4) == log.id)
+                    return QByteArray("out of order or plain id");
+                const bool last = at + uint32_t(FcConstants::kLogChunkData) >= size;
+                const int n = last ? r.frame.u8(6) : FcConstants::kLogChunkData;
+                if ((last && uint32_t(n) != size - at) || (!last && r.frame.u8(6) == FcConstants::kLogChunkData))
+                    return QByteArray("wrong count");
+                if (n < FcConstants::kLogChunkData && r.frame.bytes(7 + n, 248 - n) == QByteArray(248 - n, '\0'))
+                    return QByteArray("zeros after the last byte");
                 for (int i = 0; i < n; ++i)
                     data.append(char(r.frame.u8(7 + i) ^ k));
                 expectOfs += uint32_t(n);
             }
             return data;
         };
-        QCOMPARE(fetch(0, 0xFFFFFFFF, uint32_t(log.data.size())), log.data);
-        // A range: exactly the bytes from 300 to 799, in chunks from 300 on.
-        QCOMPARE(fetch(300, 500, 800), log.data.mid(300, 500));
+        QCOMPARE(fetch(0, 0xFFFFFFFF), log.data);
+        // A range: whole chunks from 300 on until 800 is covered.
+        QCOMPARE(fetch(300, 500), log.data.mid(300, 3 * 248));
+    }
+
+    // The fields a tool does not read: varied by default, plain on request.
+    void unreadFields_data()
+    {
+        QTest::addColumn<bool>("varied");
+        QTest::newRow("varied (default)") << true;
+        QTest::newRow("plain") << false;
+    }
+    void unreadFields()
+    {
+        QFETCH(bool, varied);
+        if (!varied)
+            m_sim->setVariedUnreadFields(false);
+        const QStringList table = m_sim->paramNames();
+        // PARAM_VALUE: the value and the name up to its 0 always.
+        m_tool->setParam("GAIN_CONTROL_RP", 150, 6);
+        m_tool->requestParam("SHAPE");
+        QList<Rx> rx = m_tool->collect(1000, [](const QList<Rx>& l) {
+            return findParam(l, "GAIN_CONTROL_RP") && findParam(l, "SHAPE");
+        });
+        const Rx* rp = findParam(rx, "GAIN_CONTROL_RP");
+        const Rx* shape = findParam(rx, "SHAPE");
+        QVERIFY(rp && shape);
+        QCOMPARE(rp->frame.f32(0), 150.0f);
+        QCOMPARE(shape->frame.f32(0), 1.0f);
+        const int shapeAt = table.indexOf("SHAPE");
+        if (varied) {
+            for (const Rx* r : {rp, shape})
+                QVERIFY(r->frame.u8(24) != 9); // never REAL32, although the value is a float
+            QVERIFY(shape->frame.u16(6) != shapeAt);
+            QVERIFY(shape->frame.u16(4) != table.size());
+            QVERIFY(shape->frame.bytes(14, 10) != QByteArray(10, '\0'));
+        } else {
+            QCOMPARE(rp->frame.u8(24), uint8_t(6)); // as written
+            QCOMPARE(shape->frame.u8(24), uint8_t(9));
+            QCOMPARE(int(shape->frame.u16(6)), shapeAt);
+            QCOMPARE(int(shape->frame.u16(4)), table.size());
+            QCOMPARE(shape->frame.bytes(14, 10), QByteArray(10, '\0'));
+        }
+
+        // HEARTBEAT: the autopilot byte always; the rest changes when varied.
+        rx = m_tool->collect(3000, [](const QList<Rx>& l) {
+            int n = 0;
+            for (const Rx& r : l)
+                n += r.msgId == MSG_HEARTBEAT;
+            return n >= 2;
+        });
+        QList<QByteArray> beats;
+        for (const Rx& r : rx)
+            if (r.msgId == MSG_HEARTBEAT)
+                beats << r.payload;
+        QCOMPARE(beats.size(), 2);
+        for (const QByteArray& b : beats)
+            QCOMPARE(int(uint8_t(b[5])), 100);
+        QVERIFY2((beats[0] != beats[1]) == varied, qPrintable(beats[0].toHex() + " " + beats[1].toHex()));
+
+        // LOG_DATA of a chunk that ends before the log's end: id and count.
+        const SimLog log = m_sim->logs().at(1);
+        QByteArray req(12, '\0');
+        putU32(req, 4, 600);
+        putU16(req, 8, log.id);
+        req[10] = 1;
+        req[11] = 1;
+        m_tool->send(MSG_LOG_REQUEST_DATA, 1, req);
+        rx = m_tool->collect(1000, [](const QList<Rx>& l) {
+            int n = 0;
+            for (const Rx& r : l)
+                n += r.msgId == MSG_LOG_DATA;
+            return n >= 3;
+        });
+        QList<LinkFrame> chunks;
+        for (const Rx& r : rx)
+            if (r.msgId == MSG_LOG_DATA)
+                chunks << r.frame;
+        QCOMPARE(chunks.size(), 3);
+        for (const LinkFrame& c : chunks) {
+            QCOMPARE(c.u16(4) == log.id, !varied);
+            QCOMPARE(c.u8(6) == FcConstants::kLogChunkData, !varied);
+        }
     }
 
 private:
