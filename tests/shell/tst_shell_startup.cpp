@@ -139,7 +139,7 @@ void TstShellStartup::languageChangeIsStoredAndClosesTheWindow()
     ShellTest::NoticeRecorder notices;
     MainWindow window;
     window.show();
-    window.ui->comboBox->setCurrentIndex(1); // "english"
+    window.ui->comboBox->setCurrentIndex(1); // "English"
     QCOMPARE(notices.records.size(), 1);
     QCOMPARE(notices.records.first().text, QStringLiteral("请重新打开程序"));
     QVERIFY(!window.isVisible());
