@@ -785,7 +785,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>请根据安装模块来选择方向,以及模块安装位置对于机架重心位置调整</source>
-        <translation>Choose the module&apos;s mounting direction and enter its position from the frame&apos;s centre of gravity</translation>
+        <translation>Choose each module&apos;s mounting direction and enter its offset from the frame&apos;s centre of gravity</translation>
     </message>
     <message>
         <source>错误</source>
@@ -1146,11 +1146,11 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>请将飞行器水平并朝机头方向顺时针旋转</source>
-        <translation>Hold the aircraft level and turn it clockwise, nose first</translation>
+        <translation>Hold the aircraft level and turn it clockwise</translation>
     </message>
     <message>
         <source>校准XY轴失败请重新校准</source>
-        <translation>X/Y calibration failed, please calibrate again</translation>
+        <translation>X/Y calibration failed; please calibrate again</translation>
     </message>
     <message>
         <source>请将飞行器机头朝下然后缓慢顺时针旋转</source>
@@ -1158,7 +1158,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>校准Z轴失败请重新校准</source>
-        <translation>Z calibration failed, please calibrate again</translation>
+        <translation>Z calibration failed; please calibrate again</translation>
     </message>
     <message>
         <source>罗盘校准成功</source>
@@ -1207,7 +1207,7 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
     </message>
     <message>
         <source>连接失败,请检查设备后重新连接</source>
-        <translation>Connection failed. Check the device and connect again</translation>
+        <translation>Connection failed. Check the device and connect again.</translation>
     </message>
 </context>
 <context>
@@ -1898,11 +1898,11 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>点击OK后飞控将自动恢复出厂设置</source>
-        <translation>After you click OK the FC restores its factory settings</translation>
+        <translation>After you click OK, the FC restores its factory settings.</translation>
     </message>
     <message>
         <source>当前飞控版本过低，请升级固件</source>
-        <translation>The FC&apos;s version is too old; please upgrade the firmware</translation>
+        <translation>The FC firmware is too old for this; please upgrade it first.</translation>
     </message>
     <message>
         <source>厂商名称</source>
@@ -1922,15 +1922,15 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>缺少GBK编码，飞控信息未写入</source>
-        <translation>GBK encoding is missing; the FC info was not written</translation>
+        <translation>GBK encoding is missing; the aircraft information was not written</translation>
     </message>
     <message>
         <source>%1含有飞控无法保存的字符，飞控信息未写入</source>
-        <translation>%1 contains characters the FC cannot store; the FC info was not written</translation>
+        <translation>%1 contains characters the FC cannot store; the aircraft information was not written</translation>
     </message>
     <message>
         <source>%1过长（%2字节，最多%3字节），飞控信息未写入</source>
-        <translation>%1 is too long (%2 bytes, at most %3); the FC info was not written</translation>
+        <translation>%1 is too long (%2 bytes, at most %3); the aircraft information was not written</translation>
     </message>
     <message>
         <source>注册服务器地址无效：%1</source>
@@ -2180,7 +2180,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>升级失败,请检查设备后在主界面进行升级</source>
-        <translation>Upgrade failed, please check the device and upgrade from the main screen</translation>
+        <translation>Upgrade failed. Check the device and upgrade from the connect page.</translation>
     </message>
 </context>
 <context>
@@ -2483,11 +2483,11 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～200%,说明：飞机水平速度控制增益，一般情况下不推荐调节&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;Range: 0-200%. Horizontal speed control gain; normally not recommended to change.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;Range: 0-200%. Gain of the horizontal speed control; normally leave it as it is.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～200%,说明：飞机垂向速度控制增益，一般情况下不推荐调节&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;Range: 0-200%. Vertical speed control gain; normally not recommended to change.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;Range: 0-200%. Gain of the vertical speed control; normally leave it as it is.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>灵敏感度</source>
@@ -2555,11 +2555,11 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>性能取向 - 飞行器如果出现明显抖动或电机输出噪声比较大时，可以调节性能取向偏向震动抑制，</source>
-        <translation>Performance - if the aircraft shakes or the motors are noisy, move the slider towards anti-vibration;</translation>
+        <translation>Performance - if the aircraft shakes or the motors are noisy, move the slider towards &quot;Less vibration&quot;;</translation>
     </message>
     <message>
         <source>飞行器震动不大的情况下不推荐调节该参数。</source>
-        <translation>if the aircraft does not shake much, it is not recommended to change this setting.</translation>
+        <translation>if it does not shake much, leave this setting as it is.</translation>
     </message>
 </context>
 </TS>

@@ -158,7 +158,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>仿地雷达</source>
-        <translation>対地レーダ</translation>
+        <translation>対地レーダー</translation>
     </message>
     <message>
         <source>视觉模块</source>
@@ -166,7 +166,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>避障雷达</source>
-        <translation>障害物</translation>
+        <translation>障害物レーダー</translation>
     </message>
     <message>
         <source>连接状态</source>
@@ -360,7 +360,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>停止+滞空着陸</translation>
+        <translation>停止+ホバー後着陸</translation>
     </message>
     <message>
         <source>当前液位计状态</source>
@@ -510,7 +510,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>停止+滞空着陸</translation>
+        <translation>停止+ホバー後着陸</translation>
     </message>
     <message>
         <source>关泵+降落</source>

@@ -166,7 +166,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>避障雷达</source>
-        <translation>장애물</translation>
+        <translation>장애물 레이더</translation>
     </message>
     <message>
         <source>连接状态</source>
@@ -360,7 +360,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>정지+호버+착륙</translation>
+        <translation>정지+호버 후 착륙</translation>
     </message>
     <message>
         <source>当前液位计状态</source>
@@ -510,7 +510,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>정지+호버+착륙</translation>
+        <translation>정지+호버 후 착륙</translation>
     </message>
     <message>
         <source>关泵+降落</source>
