@@ -9,19 +9,19 @@
 // is saved there.
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSlider>
-#include <QTextCodec>
+#include <QProgressBar>
 #include <QStyleOptionGroupBox>
+#include <QTextCodec>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QAbstractSpinBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -71,8 +71,8 @@ namespace {
 // writes other texts into it (status words, calibration prompts); the check
 // runs after each.
 using Check = std::function<void()>;
-// A row may fill the page with the widest values its fields can show,
-// through the page's own display methods, before the first check.
+// A row may also fill the page with the widest values its fields can show,
+// through the page's own display methods; the check runs before and after.
 struct PageRow {
     const char* name;
     std::function<QWidget*(MainWindow&)> open;
@@ -88,14 +88,14 @@ constexpr float kBatteryVolts = 65.535f; // SYS_STATUS: 16-bit millivolts
 constexpr int kImuRaw = -32768;          // RAW_IMU: 16-bit signed, shown /1000
 constexpr int kGpsEph = 65534;           // GNSS accuracy in cm; 65535 reads "N/A"
 constexpr float kPressureHpa = 1200.0f;  // upper end of the barometers' range
-constexpr float kRadarMetres = 999.99f;  // radar readings, three whole digits
+constexpr float kRadarMetres = 999.99f;  // radar readings (floats): three whole digits
 constexpr int kFirmwareVersion = 999999; // firmware versions are dates, yymmdd
 // The serial number's three words in the hexadecimal digit that takes the
 // most room.
 constexpr uint32_t kSerialWord = 0xDDDDDDDDu;
 
-// A text of n characters for a drone-information field: 32 bytes in GBK
-// hold 16 Chinese characters, or 32 letters and digits.
+// A drone-information field as the controller sends it, in GBK: its 32
+// bytes hold 16 Chinese characters, or 32 letters and digits.
 QByteArray gbk(const QString& text)
 {
     QTextCodec* codec = QTextCodec::codecForName("GBK");
