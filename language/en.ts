@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>高级感度</source>
-        <translation>Adv. gains</translation>
+        <translation>Gains</translation>
     </message>
     <message>
         <source>background-color:rgb(122,122,122)</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>液位计</source>
-        <translation>Liquid</translation>
+        <translation>Level sensor</translation>
     </message>
     <message>
         <source>植保功能</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>围栏功能</source>
-        <translation>Fence</translation>
+        <translation>Geofence</translation>
     </message>
     <message>
         <source>拓展模块</source>
@@ -158,15 +158,15 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>仿地雷达</source>
-        <translation>Terrain</translation>
+        <translation>Terrain radar</translation>
     </message>
     <message>
         <source>视觉模块</source>
-        <translation>Vision</translation>
+        <translation>Vision module</translation>
     </message>
     <message>
         <source>避障雷达</source>
-        <translation>Avoidance</translation>
+        <translation>Obstacle radar</translation>
     </message>
     <message>
         <source>连接状态</source>
@@ -178,7 +178,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>SIM激活状态</source>
-        <translation>SIM activation</translation>
+        <translation>SIM activated</translation>
     </message>
     <message>
         <source>物联卡ID</source>
@@ -186,15 +186,15 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>SIM联网状态</source>
-        <translation>SIM network</translation>
+        <translation>SIM online</translation>
     </message>
     <message>
         <source>信号强度</source>
-        <translation>Signal</translation>
+        <translation>Signal strength</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CH monitor</translation>
+        <translation>Channel monitor</translation>
     </message>
     <message>
         <source>EXT接口类型</source>
@@ -202,11 +202,11 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>高度(m):</source>
-        <translation>Alt(m):</translation>
+        <translation>Height (m):</translation>
     </message>
     <message>
         <source>距离(m):</source>
-        <translation>Distance(m):</translation>
+        <translation>Distance (m):</translation>
     </message>
     <message>
         <source>导入文本</source>
@@ -214,7 +214,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>差</source>
-        <translation>Bad</translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <source>好</source>
@@ -230,7 +230,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>安装角度(°)</source>
-        <translation>Install angle(°)</translation>
+        <translation>Mounting angle (°)</translation>
     </message>
     <message>
         <source>-180～180</source>
@@ -238,7 +238,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>RTK位置(主天线)</source>
-        <translation>RTK pos. (main antenna)</translation>
+        <translation>RTK position (main antenna)</translation>
     </message>
     <message>
         <source>-200～200cm</source>
@@ -246,11 +246,11 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>蓝色区域请填写负数</source>
-        <translation>Blue area: negative values</translation>
+        <translation>Blue area: enter negative values</translation>
     </message>
     <message>
         <source>黄色区域请填写正数</source>
-        <translation>Yellow area: positive values</translation>
+        <translation>Orange area: enter positive values</translation>
     </message>
     <message>
         <source>提示</source>
@@ -297,11 +297,11 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>高度限制</source>
-        <translation>Alt limit</translation>
+        <translation>Altitude limit</translation>
     </message>
     <message>
         <source>高度(m):</source>
-        <translation>Alt(m):</translation>
+        <translation>Altitude (m):</translation>
     </message>
     <message>
         <source>10~1000m</source>
@@ -313,7 +313,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>半径(m):</source>
-        <translation>Radius(m):</translation>
+        <translation>Radius (m):</translation>
     </message>
     <message>
         <source>20~10000m</source>
@@ -332,19 +332,19 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>液位计类型</source>
-        <translation>Sensor type</translation>
+        <translation>Level sensor type</translation>
     </message>
     <message>
         <source>不使用</source>
-        <translation>Not used</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>开关液位计</source>
-        <translation>Switch sensor</translation>
+        <translation>Level switch</translation>
     </message>
     <message>
         <source>无</source>
-        <translation>None</translation>
+        <translation>No action</translation>
     </message>
     <message>
         <source>关泵</source>
@@ -352,31 +352,31 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+返航</source>
-        <translation>Off+RTH</translation>
+        <translation>Pump off, return</translation>
     </message>
     <message>
         <source>关泵+悬停</source>
-        <translation>Off+Hover</translation>
+        <translation>Pump off, hover</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>Off+Hvr+Land</translation>
+        <translation>Pump off, hover, land</translation>
     </message>
     <message>
         <source>当前液位计状态</source>
-        <translation>Current level</translation>
+        <translation>Tank level</translation>
     </message>
     <message>
         <source>实时液位</source>
-        <translation>Level</translation>
+        <translation>Level now</translation>
     </message>
     <message>
         <source>断药保护</source>
-        <translation>Empty tank</translation>
+        <translation>Empty-tank action</translation>
     </message>
     <message>
         <source>（都有灯光报警提示）</source>
-        <translation>(all with a light alarm)</translation>
+        <translation>(each with a light alarm)</translation>
     </message>
     <message>
         <source>流量计接飞控K1接口，接入即可使用精准喷洒</source>
@@ -403,7 +403,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CH monitor</translation>
+        <translation>Channel monitor</translation>
     </message>
     <message>
         <source>作业U型横移</source>
@@ -411,7 +411,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>AB作业</source>
-        <translation>AB operation</translation>
+        <translation>AB line</translation>
     </message>
     <message>
         <source>AB记录</source>
@@ -427,7 +427,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>映射通道</source>
-        <translation>Mapped channel</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>AB执行</source>
@@ -439,7 +439,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>横幅(m)</source>
-        <translation>Swath(m)</translation>
+        <translation>Swath (m)</translation>
     </message>
     <message>
         <source>2～20</source>
@@ -447,7 +447,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>速度(m/s)</source>
-        <translation>Speed(m/s)</translation>
+        <translation>Speed (m/s)</translation>
     </message>
     <message>
         <source>2～10</source>
@@ -455,7 +455,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>AB作业操作流程</source>
-        <translation>AB operation steps</translation>
+        <translation>AB line steps</translation>
     </message>
     <message>
         <source>1.记录A点,将AB记录通道拨到中段</source>
@@ -479,11 +479,11 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>6.断点续喷,在未清除AB点前提下,开启AB执行,</source>
-        <translation>6. Resume: A/B not cleared, AB run on:</translation>
+        <translation>6. Resume: with A/B kept, switch AB run on;</translation>
     </message>
     <message>
         <source>将接替上个架次的断药点和方向继续执行AB作业.</source>
-        <translation>goes on from the last empty-tank point.</translation>
+        <translation>spraying goes on from where the tank ran empty.</translation>
     </message>
 </context>
 <context>
@@ -494,7 +494,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>无</source>
-        <translation>None</translation>
+        <translation>No action</translation>
     </message>
     <message>
         <source>关泵</source>
@@ -502,19 +502,19 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+返航</source>
-        <translation>Off+RTH</translation>
+        <translation>Pump off, return</translation>
     </message>
     <message>
         <source>关泵+悬停</source>
-        <translation>Off+Hover</translation>
+        <translation>Pump off, hover</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>Off+Hvr+Land</translation>
+        <translation>Pump off, hover, land</translation>
     </message>
     <message>
         <source>关泵+降落</source>
-        <translation>Off+Land</translation>
+        <translation>Pump off, land</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -534,51 +534,51 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>悬停后降落</source>
-        <translation>Hover+land</translation>
+        <translation>Hover, then land</translation>
     </message>
     <message>
         <source>返航通道</source>
-        <translation>Return CH</translation>
+        <translation>Return channel</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CH monitor</translation>
+        <translation>Channel monitor</translation>
     </message>
     <message>
         <source>低电压保护</source>
-        <translation>Low voltage</translation>
+        <translation>Low-voltage action</translation>
     </message>
     <message>
         <source>（都有灯光报警提示）</source>
-        <translation>(all with a light alarm)</translation>
+        <translation>(each with a light alarm)</translation>
     </message>
     <message>
         <source>PMU故障保护</source>
-        <translation>PMU fault protection</translation>
+        <translation>PMU fault action</translation>
     </message>
     <message>
         <source>报警电压</source>
-        <translation>Alarm voltage</translation>
+        <translation>Alarm voltages</translation>
     </message>
     <message>
         <source>一级报警(V)</source>
-        <translation>1st alarm(V)</translation>
+        <translation>Level 1 (V)</translation>
     </message>
     <message>
         <source>二级报警(V)</source>
-        <translation>2nd alarm(V)</translation>
+        <translation>Level 2 (V)</translation>
     </message>
     <message>
         <source>校准电压</source>
-        <translation>Calibrate voltage</translation>
+        <translation>Voltage calibration</translation>
     </message>
     <message>
         <source>当前电压(V)</source>
-        <translation>Current(V)</translation>
+        <translation>FC reading (V)</translation>
     </message>
     <message>
         <source>测量电压(V)</source>
-        <translation>Measured(V)</translation>
+        <translation>Measured (V)</translation>
     </message>
     <message>
         <source>10～60</source>
@@ -586,7 +586,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>一键返航</source>
-        <translation>One-key return</translation>
+        <translation>Return switch</translation>
     </message>
     <message>
         <source>断点</source>
@@ -598,11 +598,11 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>映射通道</source>
-        <translation>Mapped channel</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation>Alt</translation>
+        <translation>RTH altitude (m)</translation>
     </message>
     <message>
         <source>0～100m</source>
@@ -610,7 +610,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>着陆速度</source>
-        <translation>Landing speed</translation>
+        <translation>Landing speed (m/s)</translation>
     </message>
     <message>
         <source>0.1～2m/s</source>
@@ -637,7 +637,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CH monitor</translation>
+        <translation>Channel monitor</translation>
     </message>
     <message>
         <source>通道设置</source>
@@ -645,7 +645,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>水泵控制</source>
-        <translation>Pump</translation>
+        <translation>Pump control</translation>
     </message>
     <message>
         <source>最小</source>
@@ -657,7 +657,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>映射通道</source>
-        <translation>Mapped channel</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>单泵模式下，水泵电调接P1端口，双泵模式下水泵电调接P1和P2端口</source>
@@ -757,11 +757,11 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>IMU朝向</source>
-        <translation>IMU direction</translation>
+        <translation>IMU orientation</translation>
     </message>
     <message>
         <source>GPS朝向</source>
-        <translation>GPS direction</translation>
+        <translation>GPS orientation</translation>
     </message>
     <message>
         <source>IMU位置</source>
@@ -769,7 +769,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>(单位：厘米)</source>
-        <translation>(unit: cm)</translation>
+        <translation>(in cm)</translation>
     </message>
     <message>
         <source>-200～200</source>
@@ -781,11 +781,11 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>黄色区域请填写正数</source>
-        <translation>Yellow area: enter a positive value</translation>
+        <translation>Orange area: enter a positive value</translation>
     </message>
     <message>
         <source>请根据安装模块来选择方向,以及模块安装位置对于机架重心位置调整</source>
-        <translation>Choose the module&apos;s mounting direction and enter its position from the frame&apos;s centre of gravity</translation>
+        <translation>Choose each module&apos;s mounting direction and enter its offset from the frame&apos;s centre of gravity</translation>
     </message>
     <message>
         <source>错误</source>
@@ -848,7 +848,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>电机怠速</source>
-        <translation>Motor idle</translation>
+        <translation>Idle speed</translation>
     </message>
     <message>
         <source>禁用</source>
@@ -856,7 +856,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>很慢</source>
-        <translation>Slowest</translation>
+        <translation>Very slow</translation>
     </message>
     <message>
         <source>慢速</source>
@@ -868,7 +868,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>很快</source>
-        <translation>Fastest</translation>
+        <translation>Very fast</translation>
     </message>
     <message>
         <source>电机检测</source>
@@ -911,7 +911,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>油门</source>
-        <translation>Thr</translation>
+        <translation>Throttle</translation>
     </message>
     <message>
         <source>偏航</source>
@@ -923,7 +923,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>油门中位死区</source>
-        <translation>Dead zone</translation>
+        <translation>Throttle dead zone</translation>
     </message>
     <message>
         <source>0～20</source>
@@ -939,7 +939,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>失控保护</source>
-        <translation>Failsafe</translation>
+        <translation>Signal-loss action</translation>
     </message>
     <message>
         <source>自动返航</source>
@@ -955,7 +955,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>悬停后降落</source>
-        <translation>Hover+land</translation>
+        <translation>Hover, then land</translation>
     </message>
     <message>
         <source>失控继续航线作业</source>
@@ -975,7 +975,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>建议配合雷达使用该功能。</source>
-        <translation>Use it together with a radar.</translation>
+        <translation>Best used together with a radar.</translation>
     </message>
     <message>
         <source>为确保失控保护设置正确,请在设置后进行关控测试,即确保在外八打杆时关闭遥控器,</source>
@@ -995,7 +995,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>AB执行</source>
-        <translation>AB exec.</translation>
+        <translation>AB run</translation>
     </message>
     <message>
         <source>未知</source>
@@ -1015,7 +1015,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>校准成功</source>
-        <translation>Calibration done</translation>
+        <translation>Calibration succeeded</translation>
     </message>
     <message>
         <source>通道最大最小不符合范围,校准失败</source>
@@ -1134,7 +1134,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>校准成功</source>
-        <translation>Calibration done</translation>
+        <translation>Calibration succeeded</translation>
     </message>
     <message>
         <source>校准失败</source>
@@ -1142,11 +1142,11 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>请将飞行器水平并朝机头方向顺时针旋转</source>
-        <translation>Hold the aircraft level and turn it clockwise, nose first</translation>
+        <translation>Hold the aircraft level and turn it clockwise</translation>
     </message>
     <message>
         <source>校准XY轴失败请重新校准</source>
-        <translation>X/Y calibration failed, please calibrate again</translation>
+        <translation>X/Y calibration failed; please calibrate again</translation>
     </message>
     <message>
         <source>请将飞行器机头朝下然后缓慢顺时针旋转</source>
@@ -1154,7 +1154,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>校准Z轴失败请重新校准</source>
-        <translation>Z calibration failed, please calibrate again</translation>
+        <translation>Z calibration failed; please calibrate again</translation>
     </message>
     <message>
         <source>罗盘校准成功</source>
@@ -1203,7 +1203,7 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
     </message>
     <message>
         <source>连接失败,请检查设备后重新连接</source>
-        <translation>Connection failed. Check the device and connect again</translation>
+        <translation>Connection failed. Check the device and connect again.</translation>
     </message>
     <message>
         <source>与飞控的连接已断开</source>
@@ -1214,19 +1214,19 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
     <name>FirmwareUi</name>
     <message>
         <source>通知</source>
-        <translation>Inform</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>密码不能为空</source>
-        <translation>Please input password</translation>
+        <translation>Please enter the extraction code.</translation>
     </message>
     <message>
         <source>提取码不能为空</source>
-        <translation>Please input password</translation>
+        <translation>Please enter the extraction code.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>未配置固件签名公钥，固件未下载。请在设置 &quot;%1&quot; 中填入固件发布者的公钥 (PEM)。</source>
@@ -1333,7 +1333,7 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
     </message>
     <message>
         <source>AB执行</source>
-        <translation>AB execute</translation>
+        <translation>AB run</translation>
     </message>
     <message>
         <source>水泵控制</source>
@@ -1349,11 +1349,11 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
     </message>
     <message>
         <source>左右横移</source>
-        <translation>Sideways</translation>
+        <translation>Sideways shift</translation>
     </message>
     <message>
         <source>地形跟随</source>
-        <translation>Terrain follow</translation>
+        <translation>Terrain following</translation>
     </message>
     <message>
         <source>OUT1</source>
@@ -1497,7 +1497,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>状态检测</source>
-        <translation>Status check</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>正常</source>
@@ -1585,15 +1585,15 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>一级电压</source>
-        <translation>Level 1 volt.</translation>
+        <translation>Level 1 alarm</translation>
     </message>
     <message>
         <source>二级电压</source>
-        <translation>Level 2 volt.</translation>
+        <translation>Level 2 alarm</translation>
     </message>
     <message>
         <source>当前电压</source>
-        <translation>Voltage now</translation>
+        <translation>Battery now</translation>
     </message>
     <message>
         <source>低电压保护</source>
@@ -1605,7 +1605,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>液位计</source>
-        <translation>Liquid</translation>
+        <translation>Level sensor</translation>
     </message>
     <message>
         <source>仿地雷达状态</source>
@@ -1938,11 +1938,11 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>授权</source>
-        <translation>ON</translation>
+        <translation>Allowed</translation>
     </message>
     <message>
         <source>不授权</source>
-        <translation>OFF</translation>
+        <translation>Not allowed</translation>
     </message>
     <message>
         <source>+</source>
@@ -1958,11 +1958,11 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>点击OK后飞控将自动恢复出厂设置</source>
-        <translation>After you click OK the FC restores its factory settings</translation>
+        <translation>After you click OK, the FC restores its factory settings.</translation>
     </message>
     <message>
         <source>当前飞控版本过低，请升级固件</source>
-        <translation>The FC&apos;s version is too old; please upgrade the firmware</translation>
+        <translation>The FC firmware is too old for this; please upgrade it first.</translation>
     </message>
     <message>
         <source>厂商名称</source>
@@ -1974,7 +1974,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>飞机编号</source>
-        <translation>Aircraft number</translation>
+        <translation>Aircraft ID</translation>
     </message>
     <message>
         <source>不能为空</source>
@@ -1982,15 +1982,15 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>缺少GBK编码，飞控信息未写入</source>
-        <translation>GBK encoding is missing; the FC info was not written</translation>
+        <translation>GBK encoding is missing; the aircraft information was not written</translation>
     </message>
     <message>
         <source>%1含有飞控无法保存的字符，飞控信息未写入</source>
-        <translation>%1 contains characters the FC cannot store; the FC info was not written</translation>
+        <translation>%1 contains characters the FC cannot store; the aircraft information was not written</translation>
     </message>
     <message>
         <source>%1过长（%2字节，最多%3字节），飞控信息未写入</source>
-        <translation>%1 is too long (%2 bytes, at most %3); the FC info was not written</translation>
+        <translation>%1 is too long (%2 bytes, at most %3); the aircraft information was not written</translation>
     </message>
     <message>
         <source>注册服务器地址无效：%1</source>
@@ -2098,15 +2098,15 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>定制固件请输入密码</source>
-        <translation>Custom (password)</translation>
+        <translation>Custom (code)</translation>
     </message>
     <message>
         <source>Hx9V1 植保飞控升级到V2飞控</source>
-        <translation>Hx9 V1 upgrade to V2</translation>
+        <translation>Hx9 V1 to V2 upgrade</translation>
     </message>
     <message>
         <source>点击查看固件版本</source>
-        <translation>Check versions</translation>
+        <translation>Show release notes</translation>
     </message>
     <message>
         <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
@@ -2120,7 +2120,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>版本说明</source>
-        <translation>Imprint</translation>
+        <translation>Release notes</translation>
     </message>
     <message>
         <source>最新版本:</source>
@@ -2154,7 +2154,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>配置</source>
-        <translation>Config</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>飞控序列号:</source>
@@ -2166,7 +2166,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>日志下载</source>
-        <translation>Log download</translation>
+        <translation>Flight logs</translation>
     </message>
     <message>
         <source>*</source>
@@ -2174,11 +2174,11 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>日志下载完成后,自动保存于C盘newLogFile文件夹中</source>
-        <translation>When the download is complete, auto saved to disk C newLogFile folder</translation>
+        <translation>Downloaded logs are saved automatically in the newLogFile folder on drive C.</translation>
     </message>
     <message>
         <source>授权APP密钥解锁</source>
-        <translation>Accredit App Unlock</translation>
+        <translation>App arming with key</translation>
     </message>
     <message>
         <source>QGroupBox{border:none;color:rgb(55, 146, 200);}
@@ -2196,7 +2196,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>整机制造商</source>
-        <translation>Manufacturers</translation>
+        <translation>Aircraft information</translation>
     </message>
     <message>
         <source>厂商名称:</source>
@@ -2208,7 +2208,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>飞机编号:</source>
-        <translation>Aircraft number:</translation>
+        <translation>Aircraft ID:</translation>
     </message>
     <message>
         <source>网络连接错误</source>
@@ -2236,11 +2236,11 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>升级成功,应用将自动关闭请再次打开应用进行调节</source>
-        <translation>Upgrade complete,APP will be auto closed, please open the APP again</translation>
+        <translation>Upgrade complete. The program will now close; start it again to go on setting up.</translation>
     </message>
     <message>
         <source>升级失败,请检查设备后在主界面进行升级</source>
-        <translation>Upgrade failed, please check the device and upgrade from the main screen</translation>
+        <translation>Upgrade failed. Check the device and upgrade from the connect page.</translation>
     </message>
     <message>
         <source>日志下载完成后,自动保存于%1文件夹中</source>
@@ -2336,7 +2336,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>固件升级</source>
-        <translation>Firmware update</translation>
+        <translation>Firmware upgrade</translation>
     </message>
     <message>
         <source>color:rgb(55, 146, 200);</source>
@@ -2360,15 +2360,15 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>定制固件需输入密码</source>
-        <translation>Custom (password)</translation>
+        <translation>Custom (code)</translation>
     </message>
     <message>
         <source>Hx9V1 升级为V2正式固件</source>
-        <translation>Hx9 V1 upgrade to V2</translation>
+        <translation>Hx9 V1 to V2 upgrade</translation>
     </message>
     <message>
         <source>点击查看固件版本</source>
-        <translation>Check versions</translation>
+        <translation>Show release notes</translation>
     </message>
     <message>
         <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;}
@@ -2390,7 +2390,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>点击升级并给飞控重新上电</source>
-        <translation>Upgrade</translation>
+        <translation>Upgrade, then power-cycle the FC</translation>
     </message>
     <message>
         <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
@@ -2420,7 +2420,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>密码错误</source>
-        <translation>Password error</translation>
+        <translation>Wrong extraction code</translation>
     </message>
     <message>
         <source>正在下载固件</source>
@@ -2444,7 +2444,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>提示</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>文件格式出错</source>
@@ -2452,7 +2452,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>升级成功</source>
-        <translation>succeeded</translation>
+        <translation>Upgrade succeeded</translation>
     </message>
     <message>
         <source>升级失败</source>
@@ -2460,7 +2460,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>通知</source>
-        <translation>Inform</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>升级失败,请检查设备后再次升级</source>
@@ -2495,7 +2495,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>控制感度</source>
-        <translation>Control gain</translation>
+        <translation>Control gains</translation>
     </message>
     <message>
         <source>横滚/俯仰</source>
@@ -2547,7 +2547,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>速度感度</source>
-        <translation>Speed gain</translation>
+        <translation>Speed gains</translation>
     </message>
     <message>
         <source>水平</source>
@@ -2555,11 +2555,11 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～200%,说明：飞机水平速度控制增益，一般情况下不推荐调节&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;Range: 0-200%. Horizontal speed control gain; normally not recommended to change.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;Range: 0-200%. Gain of the horizontal speed control; normally leave it as it is.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;范围：0～200%,说明：飞机垂向速度控制增益，一般情况下不推荐调节&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;Range: 0-200%. Vertical speed control gain; normally not recommended to change.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;宋体&apos;; font-size:10pt; color:#303030;&quot;&gt;Range: 0-200%. Gain of the vertical speed control; normally leave it as it is.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>灵敏感度</source>
@@ -2595,7 +2595,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>震动抑制</source>
-        <translation>Damping</translation>
+        <translation>Less vibration</translation>
     </message>
     <message>
         <source>机动性能</source>
@@ -2627,11 +2627,11 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>性能取向 - 飞行器如果出现明显抖动或电机输出噪声比较大时，可以调节性能取向偏向震动抑制，</source>
-        <translation>Performance - if the aircraft shakes or the motors are noisy, move the slider towards anti-vibration;</translation>
+        <translation>Performance - if the aircraft shakes or the motors are noisy, move the slider towards &quot;Less vibration&quot;;</translation>
     </message>
     <message>
         <source>飞行器震动不大的情况下不推荐调节该参数。</source>
-        <translation>if the aircraft does not shake much, it is not recommended to change this setting.</translation>
+        <translation>if it does not shake much, leave this setting as it is.</translation>
     </message>
 </context>
 </TS>

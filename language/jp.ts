@@ -158,7 +158,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>仿地雷达</source>
-        <translation>対地レーダ</translation>
+        <translation>対地レーダー</translation>
     </message>
     <message>
         <source>视觉模块</source>
@@ -166,7 +166,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>避障雷达</source>
-        <translation>障害物</translation>
+        <translation>障害物レーダー</translation>
     </message>
     <message>
         <source>连接状态</source>
@@ -194,7 +194,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CHモニター</translation>
+        <translation>チャンネルモニター</translation>
     </message>
     <message>
         <source>EXT接口类型</source>
@@ -250,7 +250,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>黄色区域请填写正数</source>
-        <translation>黄色い領域は正の値を入力</translation>
+        <translation>オレンジの領域は正の値を入力</translation>
     </message>
     <message>
         <source>提示</source>
@@ -360,7 +360,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>停止+滞空着陸</translation>
+        <translation>停止+ホバー後着陸</translation>
     </message>
     <message>
         <source>当前液位计状态</source>
@@ -403,7 +403,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CHモニター</translation>
+        <translation>チャンネルモニター</translation>
     </message>
     <message>
         <source>作业U型横移</source>
@@ -510,7 +510,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>停止+滞空着陸</translation>
+        <translation>停止+ホバー後着陸</translation>
     </message>
     <message>
         <source>关泵+降落</source>
@@ -542,7 +542,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CHモニター</translation>
+        <translation>チャンネルモニター</translation>
     </message>
     <message>
         <source>低电压保护</source>
@@ -574,7 +574,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>当前电压(V)</source>
-        <translation>現在電圧(V)</translation>
+        <translation>FC計測値(V)</translation>
     </message>
     <message>
         <source>测量电压(V)</source>
@@ -602,7 +602,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation>高度</translation>
+        <translation>RTH高度(m)</translation>
     </message>
     <message>
         <source>0～100m</source>
@@ -610,7 +610,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>着陆速度</source>
-        <translation>着陸速度</translation>
+        <translation>着陸速度(m/s)</translation>
     </message>
     <message>
         <source>0.1～2m/s</source>
@@ -637,7 +637,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CHモニター</translation>
+        <translation>チャンネルモニター</translation>
     </message>
     <message>
         <source>通道设置</source>
@@ -781,7 +781,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>黄色区域请填写正数</source>
-        <translation>黄色の範囲は正の値を入力</translation>
+        <translation>オレンジの範囲は正の値を入力</translation>
     </message>
     <message>
         <source>请根据安装模块来选择方向,以及模块安装位置对于机架重心位置调整</source>
@@ -1226,7 +1226,7 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>未配置固件签名公钥，固件未下载。请在设置 &quot;%1&quot; 中填入固件发布者的公钥 (PEM)。</source>
@@ -1942,7 +1942,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>不授权</source>
-        <translation>未許可</translation>
+        <translation>不許可</translation>
     </message>
     <message>
         <source>+</source>
@@ -2178,7 +2178,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>授权APP密钥解锁</source>
-        <translation>アプリのキー解除を許可</translation>
+        <translation>アプリのキーによるアーム</translation>
     </message>
     <message>
         <source>QGroupBox{border:none;color:rgb(55, 146, 200);}
@@ -2196,7 +2196,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>整机制造商</source>
-        <translation>機体メーカー</translation>
+        <translation>機体情報</translation>
     </message>
     <message>
         <source>厂商名称:</source>
@@ -2390,7 +2390,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>点击升级并给飞控重新上电</source>
-        <translation>アップグレード</translation>
+        <translation>更新後、FCの電源を入れ直す</translation>
     </message>
     <message>
         <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
@@ -2444,7 +2444,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>提示</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>文件格式出错</source>
@@ -2452,11 +2452,11 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>升级成功</source>
-        <translation>成功</translation>
+        <translation>更新成功</translation>
     </message>
     <message>
         <source>升级失败</source>
-        <translation>失敗</translation>
+        <translation>更新失敗</translation>
     </message>
     <message>
         <source>通知</source>

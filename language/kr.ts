@@ -166,7 +166,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>避障雷达</source>
-        <translation>장애물</translation>
+        <translation>장애물 레이더</translation>
     </message>
     <message>
         <source>连接状态</source>
@@ -194,7 +194,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CH 모니터</translation>
+        <translation>채널 모니터</translation>
     </message>
     <message>
         <source>EXT接口类型</source>
@@ -250,7 +250,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>黄色区域请填写正数</source>
-        <translation>노란 영역은 양수 입력</translation>
+        <translation>주황 영역은 양수 입력</translation>
     </message>
     <message>
         <source>提示</source>
@@ -360,7 +360,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>정지+호버+착륙</translation>
+        <translation>정지+호버 후 착륙</translation>
     </message>
     <message>
         <source>当前液位计状态</source>
@@ -403,7 +403,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CH 모니터</translation>
+        <translation>채널 모니터</translation>
     </message>
     <message>
         <source>作业U型横移</source>
@@ -510,7 +510,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>정지+호버+착륙</translation>
+        <translation>정지+호버 후 착륙</translation>
     </message>
     <message>
         <source>关泵+降落</source>
@@ -542,7 +542,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CH 모니터</translation>
+        <translation>채널 모니터</translation>
     </message>
     <message>
         <source>低电压保护</source>
@@ -574,7 +574,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>当前电压(V)</source>
-        <translation>현재 전압(V)</translation>
+        <translation>FC 측정값(V)</translation>
     </message>
     <message>
         <source>测量电压(V)</source>
@@ -602,7 +602,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation>고도</translation>
+        <translation>귀환 고도(m)</translation>
     </message>
     <message>
         <source>0～100m</source>
@@ -610,7 +610,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>着陆速度</source>
-        <translation>착륙 속도</translation>
+        <translation>착륙 속도(m/s)</translation>
     </message>
     <message>
         <source>0.1～2m/s</source>
@@ -637,7 +637,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>通道监测</source>
-        <translation>CH 모니터</translation>
+        <translation>채널 모니터</translation>
     </message>
     <message>
         <source>通道设置</source>
@@ -781,7 +781,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>黄色区域请填写正数</source>
-        <translation>노란 영역은 양수 입력</translation>
+        <translation>주황 영역은 양수 입력</translation>
     </message>
     <message>
         <source>请根据安装模块来选择方向,以及模块安装位置对于机架重心位置调整</source>
@@ -1226,7 +1226,7 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>안내</translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>未配置固件签名公钥，固件未下载。请在设置 &quot;%1&quot; 中填入固件发布者的公钥 (PEM)。</source>
@@ -1938,11 +1938,11 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>授权</source>
-        <translation>승인</translation>
+        <translation>허용</translation>
     </message>
     <message>
         <source>不授权</source>
-        <translation>미승인</translation>
+        <translation>허용 안 함</translation>
     </message>
     <message>
         <source>+</source>
@@ -2178,7 +2178,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>授权APP密钥解锁</source>
-        <translation>앱 키 잠금 해제 허용</translation>
+        <translation>앱 키로 시동 허용</translation>
     </message>
     <message>
         <source>QGroupBox{border:none;color:rgb(55, 146, 200);}
@@ -2196,7 +2196,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>整机制造商</source>
-        <translation>기체 제조사</translation>
+        <translation>기체 정보</translation>
     </message>
     <message>
         <source>厂商名称:</source>
@@ -2336,7 +2336,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>固件升级</source>
-        <translation>펌웨어 업데이트</translation>
+        <translation>펌웨어 업그레이드</translation>
     </message>
     <message>
         <source>color:rgb(55, 146, 200);</source>
@@ -2390,7 +2390,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>点击升级并给飞控重新上电</source>
-        <translation>업그레이드</translation>
+        <translation>업그레이드 후 FC 전원 재투입</translation>
     </message>
     <message>
         <source>QPushButton{color:rgb(0, 170, 0);border:1px solid rgb(122, 122, 122);border-radius:5px;background:transparent;padding:0px;}
@@ -2444,7 +2444,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>提示</source>
-        <translation>안내</translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>文件格式出错</source>
@@ -2452,11 +2452,11 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>升级成功</source>
-        <translation>성공</translation>
+        <translation>업그레이드 성공</translation>
     </message>
     <message>
         <source>升级失败</source>
-        <translation>실패</translation>
+        <translation>업그레이드 실패</translation>
     </message>
     <message>
         <source>通知</source>

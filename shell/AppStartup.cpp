@@ -2,8 +2,10 @@
 
 #include "FcSettings.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCommandLineParser>
+#include <QFont>
 #include <QMetaType>
 #include <QSettings>
 #include <cstdint>
@@ -40,6 +42,25 @@ void registerLinkTypes()
     qRegisterMetaType<uint32_t>("uint32_t");
     qRegisterMetaType<QByteArray>("QByteArray");
     qRegisterMetaType<uint8_t>("uint8_t");
+}
+
+QString textFontFamily() { return QStringLiteral("WenQuanYi Micro Hei"); }
+
+QStringList mappedFontFamilies()
+{
+    return {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"), QStringLiteral("宋体"),
+            QStringLiteral("SimSun"),   QStringLiteral("新宋体"),          QStringLiteral("NSimSun"),
+            QStringLiteral("Aharoni")};
+}
+
+void installFonts()
+{
+    const QString family = textFontFamily();
+    for (const QString& named : mappedFontFamilies()) {
+        QFont::removeSubstitutions(named);
+        QFont::insertSubstitution(named, family);
+    }
+    QApplication::setFont(QFont(family, 9));
 }
 
 bool applyCommandLine(const QStringList& arguments)

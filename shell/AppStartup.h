@@ -19,6 +19,24 @@ QString catalogueForLanguage(const QString& code);
 // Registers the type names of the link worker's queued signals.
 void registerLinkTypes();
 
+// The font family the program draws every text in: the forms and style
+// sheets name Windows families ("微软雅黑", "宋体", ...) that Linux
+// machines do not have, so each is mapped onto this one, which the set-up
+// installs (fonts-wqy-microhei).
+QString textFontFamily();
+
+// The families the forms and style sheets name, all drawn in
+// textFontFamily().
+QStringList mappedFontFamilies();
+
+// Maps mappedFontFamilies() onto textFontFamily() for this program alone
+// (Qt's font substitution; the user's font settings stay as they are) and
+// makes the program's default font that family at 9 pt, the size the forms
+// were drawn for, so that the window looks the same whatever the desktop
+// or the platform plugin would choose. Called once, after the application
+// object exists and before the first widget.
+void installFonts();
+
 // Handles the command line: "--port <path>" sets the explicit serial port,
 // "--connect" asks for a connect as soon as the window is up (as if the
 // connect button had been pressed). Returns false (with a message on stderr)

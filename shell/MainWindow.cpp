@@ -67,7 +67,7 @@ void MainWindow::initCentralWidget()
 void MainWindow::initLanguageBox()
 {
     ui->comboBox->addItem(QStringLiteral("中文"));
-    ui->comboBox->addItem(QStringLiteral("english"));
+    ui->comboBox->addItem(QStringLiteral("English"));
     ui->comboBox->addItem(QStringLiteral("한국어"));
     ui->comboBox->addItem(QStringLiteral("日本語"));
 }

@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    AppStartup::installFonts();
     if (!AppStartup::applyCommandLine(app.arguments()))
         return 2;
 

@@ -79,8 +79,8 @@ demo_update_start() {
     echo "The local software server did not start:"; cat "$out"; return 1
   fi
 
-  # A settings file of the demo's own, starting from the user's; the font
-  # aliases of the user's configuration stay visible.
+  # A settings file of the demo's own, starting from the user's; the user's
+  # fontconfig settings stay visible.
   local user_config="${XDG_CONFIG_HOME:-$HOME/.config}"
   local config="$demo_update_dir/config"
   mkdir -p "$config/fcconfig"

@@ -24,7 +24,8 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fcsim fcconfig fchttpstub-server fcdemofirmware $(demo_update_targets)
 
 # The demo's settings live in a throwaway folder (removed at the end), so the
-# user's own settings are never touched. Font aliases come along.
+# user's own settings are never touched. The user's fontconfig settings come
+# along.
 demo_dir="$(mktemp -d)"
 if [ -d "${XDG_CONFIG_HOME:-$HOME/.config}/fontconfig" ]; then
   mkdir -p "$demo_dir/config"

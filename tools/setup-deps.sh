@@ -8,6 +8,8 @@ packages=(
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qttools5-dev qttools5-dev-tools
   libssl-dev
   clang
+  # The program draws every text in this family (it maps the families the
+  # forms name onto it at start-up).
   fontconfig fonts-wqy-microhei
 )
 if [ "${1:-}" = "--demo" ]; then
@@ -30,15 +32,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# Font aliases so the Chinese font families the forms name render.
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-if [ -d "$here/fonts" ]; then
-  conf_dir="${XDG_CONFIG_HOME:-$HOME/.config}/fontconfig/conf.d"
-  mkdir -p "$conf_dir"
-  for f in "$here"/fonts/*.conf; do
-    [ -e "$f" ] && cp -f "$f" "$conf_dir/"
-  done
-  fc-cache -f >/dev/null 2>&1 || true
 fi

@@ -56,7 +56,7 @@ static const Sample kSamples[] = {
     {"menu", "查看", "Overview", "概要", "개요"},
     {"menu", "工具", "Tools", "ツール", "도구"},
     {"connect", "无法升级？", "Cannot upgrade?", "更新できない？", "업그레이드 불가?"},
-    {"overview", "状态检测", "Status check", "状態チェック", "상태 점검"},
+    {"overview", "状态检测", "Status", "状態チェック", "상태 점검"},
     {"basic", "机架", "Frame", "フレーム", "프레임"},
     {"basic", "摇杆校准", "Stick calibration", "スティック校正", "스틱 보정"},
     {"advanced", "保护功能", "Protection", "保護機能", "보호 기능"},
