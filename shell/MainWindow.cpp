@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "AppStartup.h"
+#include "BoundedRequest.h"
+#include "FcConstants.h"
 #include "FcNotice.h"
 #include "InitWidget.h"
 #include "UpdateDlg.h"
@@ -9,18 +11,9 @@
 
 #include <QDebug>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QSettings>
 #include <QTextCodec>
-
-namespace {
-// The version file is a few bytes; anything much larger is no version.
-constexpr qint64 kMaxVersionReply = 4096;
-constexpr int kVersionRequestTimeoutMs = 10000;
-} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
@@ -72,11 +65,9 @@ void MainWindow::selectLanguageIndex(const QString& code)
 
 void MainWindow::requestVersionFile()
 {
-    m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(UpdateOffer::versionFileUrl());
-    request.setTransferTimeout(kVersionRequestTimeoutMs);
-    QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, this, &MainWindow::onDownloadVersionFinished);
+    auto* request = new BoundedRequest(this);
+    connect(request, &BoundedRequest::finished, this, &MainWindow::onDownloadVersionFinished);
+    request->get(UpdateOffer::versionFileUrl(), tr("软件版本"), FcConstants::kMaxTextReplyBytes);
 }
 
 void MainWindow::connectSignals()
@@ -140,15 +131,18 @@ void MainWindow::changeLanguage(int index)
 
 void MainWindow::onDownloadVersionFinished()
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply)
+    auto* request = qobject_cast<BoundedRequest*>(sender());
+    if (!request)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "version request " << reply->errorString();
+    request->deleteLater();
+    if (!request->ok()) {
+        // A check in the background: no box at every start without a
+        // network, only the log says what failed.
+        qWarning().noquote() << "version check:" << request->errorText();
         return;
     }
-    const QByteArray body = reply->read(kMaxVersionReply + 1);
-    if (body.isEmpty() || body.size() > kMaxVersionReply)
+    const QByteArray body = request->body();
+    if (body.isEmpty())
         return;
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     const QString version = gbk ? gbk->toUnicode(body) : QString::fromLatin1(body);
@@ -160,6 +154,7 @@ void MainWindow::onDownloadVersionFinished()
     // The dialog takes the window's place; the program ends when it closes.
     auto* dialog = new UpdateDlg;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAnnouncedVersion(version);
     dialog->show();
     close();
 }

@@ -11,7 +11,6 @@ namespace Ui {
 class MainWindow;
 }
 class InitWidget;
-class QNetworkAccessManager;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -49,5 +48,4 @@ private:
     QString m_language = QStringLiteral("ZH");
     int m_version = 104;
     int m_languageIndex = 0;
-    QNetworkAccessManager* m_network = nullptr;
 };
