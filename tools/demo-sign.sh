@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Signing of the demo's firmware packages and installer, sourced by
 # tools/demo-firmware.sh and tools/demo-update.sh (and run by the tests).
 #
@@ -12,10 +13,13 @@
 #
 # demo_sign KEY.pem package|installer SUBJECT FILE   writes FILE.sig
 demo_sign() {
-  local key="$1" purpose="$2" subject="$3" file="$4" message
+  local key="$1" purpose="$2" subject="$3" file="$4" message rc=0
   message="$(mktemp)"
-  { printf 'fcconfig-signature-v1\n%s %s\n' "$purpose" "$subject"; cat "$file"; } >"$message" &&
-    openssl pkeyutl -sign -rawin -inkey "$key" -in "$message" -out "$file.sig" ||
-    { rm -f "$message"; return 1; }
+  if { printf 'fcconfig-signature-v1\n%s %s\n' "$purpose" "$subject" && cat "$file"; } >"$message"; then
+    openssl pkeyutl -sign -rawin -inkey "$key" -in "$message" -out "$file.sig" || rc=$?
+  else
+    rc=1
+  fi
   rm -f "$message"
+  return "$rc"
 }

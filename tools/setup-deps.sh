@@ -6,15 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qttools5-dev qttools5-dev-tools
-  libssl-dev
+  libssl-dev openssl   # the demo and a test sign packages with the openssl command
   clang
   fontconfig fonts-wqy-microhei
 )
 if [ "${1:-}" = "--demo" ]; then
   packages+=(xvfb x11-utils)
-fi
-if [ "${1:-}" = "--demo" ]; then
-  packages+=(openssl) # the self-update demo signs its installer
 fi
 
 missing=()
