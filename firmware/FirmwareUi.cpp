@@ -1,5 +1,6 @@
 #include "FirmwareUi.h"
 
+#include "FcConstants.h"
 #include "FcNotice.h"
 #include "FcSettings.h"
 #include "FirmwareCatalogue.h"
@@ -8,10 +9,6 @@
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -58,7 +55,7 @@ void choiceChanged(int index, QLineEdit* code, QLabel* note, QTextBrowser* notes
     notes->clear();
 }
 
-QNetworkReply* requestNotes(QNetworkAccessManager* manager, QWidget* owner, int index, const QString& code)
+BoundedRequest* requestNotes(QWidget* owner, int index, const QString& code)
 {
     const QUrl url = FirmwareCatalogue::notesUrl(FcSettings::firmwareServer(), index, code);
     if (url.isEmpty()) {
@@ -66,7 +63,40 @@ QNetworkReply* requestNotes(QNetworkAccessManager* manager, QWidget* owner, int 
                               QCoreApplication::translate("FirmwareUi", "密码不能为空"));
         return nullptr;
     }
-    return manager->get(QNetworkRequest(url));
+    auto* request = new BoundedRequest(owner);
+    request->get(url, QCoreApplication::translate("FirmwareUi", "版本说明"), FcConstants::kMaxTextReplyBytes);
+    return request;
+}
+
+NotesVerdict notesVerdict(const BoundedRequest& request)
+{
+    NotesVerdict v;
+    switch (request.error()) {
+    case BoundedRequest::Error::None: {
+        const FirmwareCatalogue::Notes notes = FirmwareCatalogue::readNotes(request.body());
+        v.errorPage = notes.errorPage;
+        v.text = notes.text;
+        return v;
+    }
+    case BoundedRequest::Error::Network:
+    case BoundedRequest::Error::Timeout:
+        // No server answered: nothing to show, and the package may still
+        // be fetched.
+        v.failed = true;
+        v.errorText = request.errorText();
+        return v;
+    default:
+        v.failed = true;
+        v.errorText = request.errorText();
+        v.errorPage = true;
+        return v;
+    }
+}
+
+void tellFailure(QWidget* owner, const QString& text)
+{
+    qDebug() << "request failed:" << text;
+    FcNotice::information(owner, QCoreApplication::translate("FirmwareUi", "提示"), text);
 }
 
 SignedDownload* preparePackage(QWidget* owner, int index, const QString& code)
@@ -81,13 +111,18 @@ SignedDownload* preparePackage(QWidget* owner, int index, const QString& code)
     // The type code goes with this request, whatever is chosen later.
     download->setProperty("fctype", FirmwareCatalogue::firmwareType(index, code));
     download->setProperty("url", url);
+    // Its signature must name this entry's package.
+    download->setProperty("path", FirmwareCatalogue::packagePath(index, code));
     return download;
 }
 
 void startPackage(SignedDownload* download)
 {
-    download->start(download->property("url").toUrl(), keySetting());
+    download->start(download->property("url").toUrl(), keySetting(),
+                    {SignatureCheck::Purpose::Package, packagePath(download)});
 }
+
+QByteArray packagePath(const QObject* download) { return download->property("path").toByteArray(); }
 
 int packageType(const QObject* download) { return download->property("fctype").toInt(); }
 
@@ -100,23 +135,27 @@ int finishedPackageType(QObject* sender, int fallback)
     return packageType(download);
 }
 
-Failure failure(QWidget* owner, SignedDownload::Error error, const QString& errorText)
+Failure failure(QWidget* owner, const QObject* download, SignedDownload::Error error, const QString& errorText)
 {
     switch (error) {
     case SignedDownload::Error::Aborted:
         return Failure::Aborted;
     case SignedDownload::Error::Network:
+    case SignedDownload::Error::Timeout:
     case SignedDownload::Error::HttpStatus:
+        // The text names the package or its signature and says why.
+        tellFailure(owner, errorText);
         return Failure::Network;
     default:
         // Not verified: nothing is flashed, and the technician learns why.
         qDebug() << "package refused:" << errorText;
-        FcNotice::information(owner, QCoreApplication::translate("FirmwareUi", "提示"), refusalText(error));
+        FcNotice::information(owner, QCoreApplication::translate("FirmwareUi", "提示"),
+                              refusalText(error, download ? packagePath(download) : QByteArray()));
         return Failure::Refused;
     }
 }
 
-QString refusalText(SignedDownload::Error error)
+QString refusalText(SignedDownload::Error error, const QByteArray& path)
 {
     switch (error) {
     case SignedDownload::Error::NoKey:
@@ -127,7 +166,11 @@ QString refusalText(SignedDownload::Error error)
     case SignedDownload::Error::MissingSignature:
         return QCoreApplication::translate("FirmwareUi", "服务器上没有该固件的签名，固件无法校验，未升级。");
     case SignedDownload::Error::BadSignature:
-        return QCoreApplication::translate("FirmwareUi", "固件签名校验失败，固件可能已损坏或被篡改，未升级。");
+        return QCoreApplication::translate(
+                   "FirmwareUi",
+                   "固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），"
+                   "或已损坏、被篡改，未升级。")
+            .arg(QString::fromLatin1(path));
     case SignedDownload::Error::TooLarge:
         return QCoreApplication::translate("FirmwareUi", "固件包过大，未升级。");
     default:

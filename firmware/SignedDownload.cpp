@@ -1,50 +1,63 @@
 #include "SignedDownload.h"
 
 #include "FcSettings.h"
-#include "SignatureCheck.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+namespace {
+// A signature is 64 bytes; anything much larger is none.
+constexpr qint64 kMaxSignatureBytes = 4096;
+} // namespace
 
-SignedDownload::SignedDownload(QObject* parent) : QObject(parent), m_nam(new QNetworkAccessManager(this))
+SignedDownload::SignedDownload(QObject* parent)
+    : QObject(parent), m_file(new BoundedRequest(this)), m_signature(new BoundedRequest(this))
 {
-    m_timeout.setSingleShot(true);
-    connect(&m_timeout, &QTimer::timeout, this, [this] {
-        fail(Error::Network, tr("服务器未在规定时间内应答：%1").arg(m_url.toString()));
-    });
+    connect(m_file, &BoundedRequest::progress, this, &SignedDownload::progress);
+    connect(m_file, &BoundedRequest::finished, this, &SignedDownload::onFileFinished);
+    connect(m_signature, &BoundedRequest::finished, this, &SignedDownload::onSignatureFinished);
 }
 
-SignedDownload::~SignedDownload()
+SignedDownload::~SignedDownload() { m_running = false; }
+
+QString SignedDownload::fileName(SignatureCheck::Purpose purpose)
 {
-    m_running = false;
-    cleanupReply();
+    return purpose == SignatureCheck::Purpose::Package ? tr("固件包") : tr("安装程序");
 }
 
-void SignedDownload::start(const QUrl& url, const QString& keySetting, qint64 maxBytes, int timeoutMs)
+QString SignedDownload::signatureName(SignatureCheck::Purpose purpose)
+{
+    return purpose == SignatureCheck::Purpose::Package ? tr("固件包的签名") : tr("安装程序的签名");
+}
+
+void SignedDownload::start(const QUrl& url, const QString& keySetting, const SignatureCheck::Binding& binding,
+                           qint64 maxBytes, int stallTimeoutMs)
 {
     if (m_running)
         abort();
     m_url = url;
     m_keySetting = keySetting;
-    m_maxBytes = maxBytes;
+    m_binding = binding;
+    m_stallMs = stallTimeoutMs;
     m_data.clear();
-    m_timeout.setInterval(timeoutMs);
     m_running = true;
 
     m_key = FcSettings::trustedPublicKey(keySetting);
-    if (m_key.isEmpty()) {
+    switch (SignatureCheck::checkKey(m_key)) {
+    case SignatureCheck::Result::Ok:
+        break;
+    case SignatureCheck::Result::NoKey:
         fail(Error::NoKey, tr("未配置校验下载文件的可信公钥：请在设置 \"%1\" 中填入发布方的公钥（PEM）。"
                               "未下载任何文件。")
                                .arg(keySetting));
         return;
-    }
-    if (SignatureCheck::verify(QByteArray(), QByteArray(64, '\0'), m_key) == SignatureCheck::Result::BadKey) {
-        fail(Error::BadKey, tr("设置 \"%1\" 中的公钥不是有效的 Ed25519 公钥（PEM）。未下载任何文件。")
+    default:
+        fail(Error::BadKey, tr("设置 \"%1\" 中的公钥不是可用的 Ed25519 公钥（PEM）。未下载任何文件。")
                                 .arg(keySetting));
         return;
     }
-    get(url, false);
+    if (!SignatureCheck::validSubject(binding.subject)) {
+        fail(Error::BadSignature, tr("无法校验 %1：其用途无法写入签名。未下载任何文件。").arg(url.toString()));
+        return;
+    }
+    m_file->get(url, fileName(binding.purpose), maxBytes, stallTimeoutMs);
 }
 
 void SignedDownload::abort()
@@ -53,70 +66,54 @@ void SignedDownload::abort()
         fail(Error::Aborted, tr("下载已取消。"));
 }
 
-void SignedDownload::get(const QUrl& url, bool signature)
+void SignedDownload::failRequest(const BoundedRequest& request)
 {
-    cleanupReply();
-    m_fetchingSignature = signature;
-    QNetworkRequest req(url);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    m_reply = m_nam->get(req);
-    m_timeout.start();
-    QNetworkReply* reply = m_reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
-        if (reply != m_reply)
-            return;
-        m_timeout.start();
-        const qint64 cap = m_fetchingSignature ? 4096 : m_maxBytes;
-        if (received > cap || total > cap) {
-            fail(Error::TooLarge, tr("服务器上的文件大于预期：%1").arg(m_url.toString()));
-            return;
-        }
-        if (!m_fetchingSignature)
-            emit progress(received, total);
-    });
-    connect(reply, &QNetworkReply::finished, this, &SignedDownload::onReplyFinished);
+    switch (request.error()) {
+    case BoundedRequest::Error::Timeout:
+        fail(Error::Timeout, request.errorText());
+        return;
+    case BoundedRequest::Error::TooLarge:
+        fail(Error::TooLarge, request.errorText());
+        return;
+    case BoundedRequest::Error::HttpStatus:
+        fail(Error::HttpStatus, request.errorText());
+        return;
+    case BoundedRequest::Error::Aborted:
+        fail(Error::Aborted, request.errorText());
+        return;
+    default:
+        fail(Error::Network, request.errorText());
+        return;
+    }
 }
 
-void SignedDownload::onReplyFinished()
+void SignedDownload::onFileFinished()
 {
-    QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply || reply != m_reply || !m_running)
+    if (!m_running)
         return;
-    m_timeout.stop();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QNetworkReply::NetworkError err = reply->error();
-    const QString errText = reply->errorString();
-    const QByteArray body = reply->readAll();
-    cleanupReply();
+    if (!m_file->ok()) {
+        failRequest(*m_file);
+        return;
+    }
+    m_data = m_file->body();
+    m_signature->get(QUrl(m_url.toString() + QStringLiteral(".sig")), signatureName(m_binding.purpose),
+                     kMaxSignatureBytes, m_stallMs);
+}
 
-    if (!m_fetchingSignature) {
-        if (status != 0 && status != 200) {
-            fail(Error::HttpStatus, tr("服务器对 %2 的应答为 %1。").arg(status).arg(m_url.toString()));
-            return;
-        }
-        if (err != QNetworkReply::NoError) {
-            fail(Error::Network, tr("下载失败：%1").arg(errText));
-            return;
-        }
-        m_data = body;
-        get(QUrl(m_url.toString() + QStringLiteral(".sig")), true);
+void SignedDownload::onSignatureFinished()
+{
+    if (!m_running)
+        return;
+    if (!m_signature->ok()) {
+        const int status = m_signature->httpStatus();
+        if (m_signature->error() == BoundedRequest::Error::HttpStatus && (status == 404 || status == 410))
+            fail(Error::MissingSignature,
+                 tr("服务器上没有 %1 的签名，文件未被接受。").arg(m_url.toString()));
+        else
+            failRequest(*m_signature);
         return;
     }
-
-    if (status == 404 || status == 410) {
-        fail(Error::MissingSignature,
-             tr("服务器上没有 %1 的签名，文件未被接受。").arg(m_url.toString()));
-        return;
-    }
-    if (status != 0 && status != 200) {
-        fail(Error::HttpStatus, tr("服务器对 %2 的签名的应答为 %1。").arg(status).arg(m_url.toString()));
-        return;
-    }
-    if (err != QNetworkReply::NoError) {
-        fail(Error::Network, tr("签名下载失败：%1").arg(errText));
-        return;
-    }
-    switch (SignatureCheck::verify(m_data, body, m_key)) {
+    switch (SignatureCheck::verifyFile(m_binding, m_data, m_signature->body(), m_key)) {
     case SignatureCheck::Result::Ok: {
         m_running = false;
         const QByteArray data = m_data;
@@ -126,12 +123,18 @@ void SignedDownload::onReplyFinished()
     }
     case SignatureCheck::Result::NoKey:
     case SignatureCheck::Result::BadKey:
-        fail(Error::BadKey, tr("设置 \"%1\" 中的公钥不是有效的 Ed25519 公钥（PEM）。").arg(m_keySetting));
+        fail(Error::BadKey, tr("设置 \"%1\" 中的公钥不是可用的 Ed25519 公钥（PEM）。").arg(m_keySetting));
         return;
     case SignatureCheck::Result::BadSignature:
-        fail(Error::BadSignature,
-             tr("%1 的签名不符：文件已损坏或并非来自发布方，未被接受。")
-                 .arg(m_url.toString()));
+        if (m_binding.purpose == SignatureCheck::Purpose::Package)
+            fail(Error::BadSignature,
+                 tr("%1 的签名不符：它不是发布方为 %2 签名的固件包（可能是其他型号、旧版本或其他客户的固件），"
+                    "或文件已损坏，未被接受。")
+                     .arg(m_url.toString(), QString::fromLatin1(m_binding.subject)));
+        else
+            fail(Error::BadSignature,
+                 tr("%1 的签名不符：它不是发布方为版本 %2 签名的安装程序（可能是旧版本），或文件已损坏，未被接受。")
+                     .arg(m_url.toString(), QString::fromLatin1(m_binding.subject)));
         return;
     }
 }
@@ -141,18 +144,8 @@ void SignedDownload::fail(Error error, const QString& text)
     if (!m_running)
         return;
     m_running = false;
-    m_timeout.stop();
-    cleanupReply();
+    m_file->abort();
+    m_signature->abort();
     m_data.clear();
     emit finished(false, QByteArray(), error, text);
-}
-
-void SignedDownload::cleanupReply()
-{
-    if (QNetworkReply* r = m_reply) {
-        m_reply = nullptr;
-        disconnect(r, nullptr, this, nullptr);
-        r->abort();
-        r->deleteLater();
-    }
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "BoundedRequest.h"
 #include "SignedDownload.h"
 
 namespace Ui {
@@ -83,8 +84,9 @@ public slots:
     void on_radioButton_close_clicked();
     void on_pushButton_add_clicked();
     void on_pushButton_toNetwork_clicked();
-    void replyFinished(QNetworkReply* reply);
-    void networkError2(QNetworkReply::NetworkError error);
+    // The registration's answer, or why there was none (the sender is the
+    // request).
+    void replyFinished();
 
 public:
     // Longest wait for the registration server (tests shorten it).
@@ -122,7 +124,7 @@ private:
     // --- end of firmware band ---
 
 private:
-    QPointer<QNetworkReply> m_registrationReply;
+    QPointer<BoundedRequest> m_registration;
 
     void initTableWidget();
     void initLogConnections();

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QNetworkAccessManager>
 
 namespace {
 // A package below this size is no firmware of this controller.
@@ -70,31 +69,27 @@ void ToolWidget::on_pushButton_check_clicked()
     if (m_upgrading)
         return;
     // Every request has a manager of its own, made for it.
-    auto* manager = new QNetworkAccessManager(this);
-    QNetworkReply* reply =
-        FirmwareUi::requestNotes(manager, this, ui->comboBoxfc->currentIndex(), ui->lineEdit_tiquma->text());
-    if (!reply) {
-        delete manager;
+    BoundedRequest* request =
+        FirmwareUi::requestNotes(this, ui->comboBoxfc->currentIndex(), ui->lineEdit_tiquma->text());
+    if (!request)
         return;
-    }
     ui->pushButton_upload->setEnabled(true);
-    connect(reply, &QNetworkReply::finished, this, &ToolWidget::onDownloadVersionFinished);
-    connect(reply, &QNetworkReply::errorOccurred, this, &ToolWidget::networkError);
+    connect(request, &BoundedRequest::finished, this, &ToolWidget::onDownloadVersionFinished);
 }
 
 void ToolWidget::onDownloadVersionFinished()
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply)
+    auto* request = qobject_cast<BoundedRequest*>(sender());
+    if (!request)
         return;
-    // The manager was made for this one request.
-    QObject* manager = reply->manager();
-    reply->deleteLater();
-    if (manager)
-        manager->deleteLater();
-    const FirmwareCatalogue::Notes notes = FirmwareCatalogue::readNotes(reply->readAll());
+    request->deleteLater();
+    const FirmwareUi::NotesVerdict notes = FirmwareUi::notesVerdict(*request);
     if (m_upgrading)
         return;
+    if (notes.failed) {
+        networkError(QNetworkReply::UnknownNetworkError);
+        FirmwareUi::tellFailure(this, notes.errorText);
+    }
     if (notes.errorPage) {
         ui->pushButton_upload->setEnabled(false);
         return;
@@ -144,7 +139,7 @@ void ToolWidget::onDownloadFirmwareFinished(bool ok, const QByteArray& data, Sig
     }
     ui->progressBar_upload->setValue(0);
     if (!ok) {
-        switch (FirmwareUi::failure(this, error, errorText)) {
+        switch (FirmwareUi::failure(this, sender(), error, errorText)) {
         case FirmwareUi::Failure::Network:
             ui->label_upload_des->setText(tr("网络连接错误"));
             break;

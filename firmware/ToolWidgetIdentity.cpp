@@ -3,6 +3,7 @@
 
 #include "ToolWidget.h"
 
+#include "BoundedRequest.h"
 #include "FcConstants.h"
 #include "FcNotice.h"
 #include "FcSettings.h"
@@ -10,7 +11,6 @@
 
 #include <QDebug>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QTextCodec>
 #include <QUrl>
@@ -21,17 +21,11 @@ namespace {
 constexpr int kDroneInfoMinVersion = 180426;
 // Bytes of one drone-information field on the controller.
 constexpr int kDroneInfoFieldBytes = 32;
-// The most of a registration reply that is read; its text is shown shortened.
-constexpr qint64 kReplyMaxBytes = 64 * 1024;
+// An unreadable registration reply is shown shortened.
 constexpr int kReplyShownChars = 200;
 
 std::atomic<int> g_registrationTimeoutMs{FcConstants::kRegistrationTimeoutMs};
 
-bool isHttpStatusError(QNetworkReply::NetworkError e)
-{
-    return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
-           || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
-}
 } // namespace
 
 int ToolWidget::registrationTimeoutMs() { return g_registrationTimeoutMs.load(); }
@@ -114,7 +108,7 @@ void ToolWidget::on_pushButton_toNetwork_clicked()
         FcNotice::information(this, tr("提示"), tr("不能为空"));
         return;
     }
-    if (m_registrationReply)
+    if (m_registration && m_registration->isRunning())
         return; // one registration at a time
     QUrl url(FcSettings::registrationServer());
     if (!url.isValid() || url.host().isEmpty()
@@ -130,68 +124,65 @@ void ToolWidget::on_pushButton_toNetwork_clicked()
     // percent-encoded, so no character of it can add a field.
     const QByteArray body = QByteArrayLiteral("dronemodeid=") + serial.toLatin1().toPercentEncoding();
 
-    auto* manager = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    request.setTransferTimeout(registrationTimeoutMs());
-    connect(manager, &QNetworkAccessManager::finished, this, &ToolWidget::replyFinished);
-    QNetworkReply* reply = manager->post(request, body);
-    connect(reply, &QNetworkReply::errorOccurred, this, &ToolWidget::networkError2);
-    m_registrationReply = reply;
+    auto* registration = new BoundedRequest(this);
+    connect(registration, &BoundedRequest::finished, this, &ToolWidget::replyFinished);
+    m_registration = registration;
     ui->pushButton_toNetwork->setEnabled(false);
+    registration->post(request, body, tr("备案"), FcConstants::kMaxTextReplyBytes, registrationTimeoutMs());
 }
 
-void ToolWidget::networkError2(QNetworkReply::NetworkError error)
+void ToolWidget::replyFinished()
 {
-    if (error == QNetworkReply::NoError)
+    auto* reply = qobject_cast<BoundedRequest*>(sender());
+    if (!reply)
         return;
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        FcNotice::information(this, tr("提示"),
-                              tr("注册服务器在%1秒内没有应答，未备案").arg((registrationTimeoutMs() + 999) / 1000));
-    } else if (isHttpStatusError(error) && reply) {
-        FcNotice::information(
-            this, tr("提示"),
-            tr("注册服务器返回错误 %1，未备案")
-                .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
-    } else {
-        FcNotice::information(this, tr("提示"), tr("当前没有网络"));
-    }
-}
-
-void ToolWidget::replyFinished(QNetworkReply* reply)
-{
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    qDebug() << "errorssss" << status;
-    if (reply == m_registrationReply)
-        m_registrationReply = nullptr;
+    qDebug() << "errorssss" << reply->httpStatus();
+    reply->deleteLater();
+    if (reply == m_registration)
+        m_registration = nullptr;
     ui->pushButton_toNetwork->setEnabled(true);
 
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "errorssss"; // networkError2 has told the user
-    } else {
-        QByteArray body = reply->read(kReplyMaxBytes);
-        const int zero = body.indexOf('\0');
-        if (zero >= 0)
-            body.truncate(zero);
-        const QString text = QString::fromUtf8(body);
-        const QString first = text.split(QLatin1Char(',')).value(0).trimmed();
-        // The answer is a number first: one that holds a 1 means registered,
-        // any other number already present. Anything else (an empty body,
-        // an error page, another status) is a failure.
-        bool number = !first.isEmpty();
-        for (const QChar c : first)
-            number = number && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (status < 200 || status > 299 || !number) {
-            const QString shown = text.trimmed().isEmpty() ? tr("（空）") : text.trimmed().left(kReplyShownChars);
-            FcNotice::information(this, tr("提示"), tr("备案失败，注册服务器的应答无法识别：%1").arg(shown));
-        } else if (first.contains(QLatin1Char('1'))) {
-            FcNotice::information(this, tr("提示"), tr("备案成功"));
-        } else {
-            FcNotice::information(this, tr("提示"), tr("已经重复存在"));
-        }
+    switch (reply->error()) {
+    case BoundedRequest::Error::None:
+        break;
+    case BoundedRequest::Error::Timeout:
+        FcNotice::information(this, tr("提示"),
+                              tr("注册服务器在%1秒内没有应答，未备案").arg((reply->stallTimeoutMs() + 999) / 1000));
+        return;
+    case BoundedRequest::Error::HttpStatus:
+        FcNotice::information(this, tr("提示"), tr("注册服务器返回错误 %1，未备案").arg(reply->httpStatus()));
+        return;
+    case BoundedRequest::Error::TooLarge:
+        FcNotice::information(this, tr("提示"),
+                              tr("注册服务器的应答超过 %1 KiB，已中止，未备案")
+                                  .arg(FcConstants::kMaxTextReplyBytes / 1024));
+        return;
+    default:
+        qDebug() << "errorssss" << reply->errorText();
+        FcNotice::information(this, tr("提示"), tr("当前没有网络"));
+        return;
     }
-    reply->deleteLater();
-    if (QNetworkAccessManager* manager = reply->manager())
-        manager->deleteLater();
+
+    QByteArray body = reply->body();
+    const int zero = body.indexOf('\0');
+    if (zero >= 0)
+        body.truncate(zero);
+    const QString text = QString::fromUtf8(body);
+    const QString first = text.split(QLatin1Char(',')).value(0).trimmed();
+    // The answer is a number first: one that holds a 1 means registered,
+    // any other number already present. Anything else (an empty body, an
+    // error page) is a failure.
+    bool number = !first.isEmpty();
+    for (const QChar c : first)
+        number = number && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!number) {
+        const QString shown = text.trimmed().isEmpty() ? tr("（空）") : text.trimmed().left(kReplyShownChars);
+        FcNotice::information(this, tr("提示"), tr("备案失败，注册服务器的应答无法识别：%1").arg(shown));
+    } else if (first.contains(QLatin1Char('1'))) {
+        FcNotice::information(this, tr("提示"), tr("备案成功"));
+    } else {
+        FcNotice::information(this, tr("提示"), tr("已经重复存在"));
+    }
 }

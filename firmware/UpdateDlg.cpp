@@ -10,9 +10,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -49,7 +46,6 @@ UpdateDlg::UpdateDlg(QWidget* parent)
     ui->textEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFixedSize(390, 300);
 
-    m_network = new QNetworkAccessManager(this);
     m_download = new SignedDownload(this);
     connect(m_download, &SignedDownload::progress, this, &UpdateDlg::onDownloadProgress);
     connect(m_download, &SignedDownload::finished, this, &UpdateDlg::onDownloadFileFinished);
@@ -71,38 +67,32 @@ QString UpdateDlg::updateProgramName()
 
 QString UpdateDlg::updateProgramPath() const { return m_programFolder + QLatin1Char('/') + updateProgramName(); }
 
+void UpdateDlg::setAnnouncedVersion(const QString& version) { m_announcedVersion = version.trimmed(); }
+
 void UpdateDlg::downloadChangeLog()
 {
-    QNetworkRequest request(UpdateOffer::softwareUrl(UpdateOffer::changeLogPath()));
-    request.setTransferTimeout(FcConstants::kSoftwareServerTimeoutMs);
-    QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > FcConstants::kMaxChangeLogBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, &UpdateDlg::onDownloadChangeLogFinished);
+    auto* request = new BoundedRequest(this);
+    connect(request, &BoundedRequest::finished, this, &UpdateDlg::onDownloadChangeLogFinished);
+    request->get(UpdateOffer::softwareUrl(UpdateOffer::changeLogPath()), tr("更新说明"),
+                 FcConstants::kMaxTextReplyBytes);
 }
 
 void UpdateDlg::onDownloadChangeLogFinished()
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply)
+    auto* request = qobject_cast<BoundedRequest*>(sender());
+    if (!request)
         return;
-    reply->deleteLater();
-    const QByteArray body = reply->read(FcConstants::kMaxChangeLogBytes + 1);
-    if (body.size() > FcConstants::kMaxChangeLogBytes) {
-        ui->textEdit->setPlainText(tr("更新说明过大，未显示。"));
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        // An error page of the server is no change log.
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        ui->textEdit->setPlainText(status > 0 ? tr("无法获取更新说明（服务器回复 %1）。").arg(status)
-                                              : tr("无法获取更新说明（无法连接软件服务器）。"));
+    request->deleteLater();
+    if (!request->ok()) {
+        // An error page of the server is no change log; the box says why
+        // there is none.
+        qDebug() << "change log:" << request->errorText();
+        ui->textEdit->setPlainText(tr("无法获取更新说明：%1。").arg(request->reason()));
         return;
     }
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     // Rich text is shown formatted, anything else as plain text.
+    const QByteArray& body = request->body();
     ui->textEdit->setText(gbk ? gbk->toUnicode(body) : QString::fromLatin1(body));
 }
 
@@ -115,13 +105,19 @@ void UpdateDlg::on_pushButton_clicked()
         failed(why);
         return;
     }
+    if (!SignatureCheck::validSubject(m_announcedVersion.toLatin1())) {
+        failed(tr("软件服务器没有公布可用的版本号，无法校验安装程序。"));
+        return;
+    }
     ui->pushButton->setEnabled(false);
     ui->progressBar->setValue(0);
     ui->label->setPalette(QPalette());
     ui->label->setToolTip(QString());
     ui->label->setText(tr("正在下载安装程序…"));
+    // The installer's signature must name the version that was announced.
     m_download->start(UpdateOffer::softwareUrl(UpdateOffer::installerPath()), QString::fromLatin1(kKeySetting),
-                      FcConstants::kMaxInstallerBytes, FcConstants::kSoftwareServerTimeoutMs);
+                      {SignatureCheck::Purpose::Installer, m_announcedVersion.toLatin1()},
+                      FcConstants::kMaxInstallerBytes);
 }
 
 void UpdateDlg::onDownloadProgress(qint64 curr, qint64 total)

@@ -14,7 +14,6 @@
 namespace Ui {
 class UpdateDlg;
 }
-class QNetworkAccessManager;
 
 class UpdateDlg : public QWidget {
     Q_OBJECT
@@ -26,6 +25,12 @@ public:
     // the running program's folder unless set otherwise.
     QString programFolder() const { return m_programFolder; }
     void setProgramFolder(const QString& folder);
+
+    // The version the software server announced (its version text); the
+    // installer's signature must name it. Without one no installer is
+    // accepted.
+    QString announcedVersion() const { return m_announcedVersion; }
+    void setAnnouncedVersion(const QString& version);
 
     // File name of the update program in the program's folder.
     static QString updateProgramName();
@@ -47,7 +52,7 @@ private:
     bool updateProgramPresent(QString* why) const;
     void failed(const QString& why);
 
-    QNetworkAccessManager* m_network = nullptr;
     SignedDownload* m_download = nullptr;
     QString m_programFolder;
+    QString m_announcedVersion;
 };

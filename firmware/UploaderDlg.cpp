@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QNetworkAccessManager>
 #include <QPixmap>
 
 UploaderDlg::UploaderDlg(QWidget* parent) : QWidget(parent), ui(new Ui::UploaderDlg)
@@ -32,7 +31,6 @@ void UploaderDlg::initUi()
     ui->pushButton_upload->setEnabled(false);
     ui->progressBar_upload->setRange(0, 100);
     FirmwareUi::prepareNotes(ui->textBrowser);
-    m_net = new QNetworkAccessManager(this);
 }
 
 void UploaderDlg::setUploadEnabled(bool on)
@@ -75,21 +73,24 @@ void UploaderDlg::on_comboBoxfc_currentIndexChanged(int index)
 
 void UploaderDlg::on_pushButton_check_clicked()
 {
-    QNetworkReply* reply =
-        FirmwareUi::requestNotes(m_net, this, ui->comboBoxfc->currentIndex(), ui->lineEdit_tiquma->text());
-    if (!reply)
+    BoundedRequest* request =
+        FirmwareUi::requestNotes(this, ui->comboBoxfc->currentIndex(), ui->lineEdit_tiquma->text());
+    if (!request)
         return;
-    connect(reply, &QNetworkReply::finished, this, &UploaderDlg::onDownloadVersionFinished);
-    connect(reply, &QNetworkReply::errorOccurred, this, &UploaderDlg::networkError);
+    connect(request, &BoundedRequest::finished, this, &UploaderDlg::onDownloadVersionFinished);
 }
 
 void UploaderDlg::onDownloadVersionFinished()
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply)
+    auto* request = qobject_cast<BoundedRequest*>(sender());
+    if (!request)
         return;
-    reply->deleteLater();
-    const FirmwareCatalogue::Notes notes = FirmwareCatalogue::readNotes(reply->readAll());
+    request->deleteLater();
+    const FirmwareUi::NotesVerdict notes = FirmwareUi::notesVerdict(*request);
+    if (notes.failed) {
+        networkError(QNetworkReply::UnknownNetworkError);
+        FirmwareUi::tellFailure(this, notes.errorText);
+    }
     if (notes.errorPage) {
         ui->pushButton_upload->setEnabled(false);
         return;
@@ -143,7 +144,9 @@ void UploaderDlg::onDownloadFirmwareFinished(bool ok, const QByteArray& data, Si
         m_uploaderThread = nullptr;
     }
     if (!ok) {
-        switch (FirmwareUi::failure(this, error, errorText)) {
+        // A failure leaves no download percentage behind.
+        ui->progressBar_upload->setValue(0);
+        switch (FirmwareUi::failure(this, sender(), error, errorText)) {
         case FirmwareUi::Failure::Network:
             networkError(QNetworkReply::UnknownNetworkError);
             break;
@@ -188,6 +191,7 @@ void UploaderDlg::portError(bool noPort)
 void UploaderDlg::fileError()
 {
     setFlashing(false);
+    ui->progressBar_upload->setValue(0);
     // The worker has given its port back.
     showConnectState(false);
     FcNotice::information(this, tr("提示"), tr("文件格式出错"));
@@ -197,6 +201,8 @@ void UploaderDlg::fileError()
 void UploaderDlg::upgradeResult(bool value)
 {
     setFlashing(false);
+    if (!value)
+        ui->progressBar_upload->setValue(0); // no percentage beside a failure
     if (value) {
         ui->label_upload_des->setText(tr("升级成功"));
     } else if (!m_portProblem.isEmpty()) {

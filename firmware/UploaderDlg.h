@@ -16,7 +16,6 @@
 namespace Ui {
 class UploaderDlg;
 }
-class QNetworkAccessManager;
 class UploaderThread;
 
 class UploaderDlg : public QWidget {
@@ -62,7 +61,6 @@ private:
 
     UploaderThread* m_uploaderThread = nullptr;
     int m_fctype = 0;
-    QNetworkAccessManager* m_net = nullptr;
     bool m_flashing = false;
     QString m_portProblem; // why the current run could not use a port
 };

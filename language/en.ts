@@ -1170,6 +1170,33 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
 </context>
 <context>
+    <name>BoundedRequest</name>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>the server did not respond within %1 s</translation>
+    </message>
+    <message>
+        <source>服务器的应答超过 %1，已中止</source>
+        <translation>the server&apos;s reply exceeded %1; aborted</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>服务器应答 HTTP %1</source>
+        <translation>the server answered HTTP %1</translation>
+    </message>
+    <message>
+        <source>没有 HTTP 应答</source>
+        <translation>no HTTP answer</translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>ConnectProgress</name>
     <message>
         <source>Form</source>
@@ -1241,12 +1268,16 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <translation>The server has no signature for this firmware; it cannot be checked and was not flashed.</translation>
     </message>
     <message>
-        <source>固件签名校验失败，固件可能已损坏或被篡改，未升级。</source>
-        <translation>The firmware signature does not match: the package may be damaged or altered and was not flashed.</translation>
-    </message>
-    <message>
         <source>固件包过大，未升级。</source>
         <translation>The firmware package is too large; it was not flashed.</translation>
+    </message>
+    <message>
+        <source>版本说明</source>
+        <translation>Version notes</translation>
+    </message>
+    <message>
+        <source>固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），或已损坏、被篡改，未升级。</source>
+        <translation>The firmware signature does not match: this is not the package published for %1 (it may be another model&apos;s, an older version or another customer&apos;s firmware), or it is damaged or altered. Not upgraded.</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1518,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>日志下载进行中，请等待下载结束后再关闭程序</source>
         <translation>A log download is running. Please wait until it has finished before closing the program.</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Software version</translation>
     </message>
 </context>
 <context>
@@ -1810,52 +1845,52 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
 <context>
     <name>SignedDownload</name>
     <message>
-        <source>服务器未在规定时间内应答：%1</source>
-        <translation>The server did not answer in time: %1</translation>
-    </message>
-    <message>
         <source>未配置校验下载文件的可信公钥：请在设置 &quot;%1&quot; 中填入发布方的公钥（PEM）。未下载任何文件。</source>
         <translation>No trusted public key is set to check downloads: enter the publisher&apos;s public key (PEM) in the setting &quot;%1&quot;. Nothing was downloaded.</translation>
-    </message>
-    <message>
-        <source>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。未下载任何文件。</source>
-        <translation>The public key in the setting &quot;%1&quot; is not a valid Ed25519 public key (PEM). Nothing was downloaded.</translation>
     </message>
     <message>
         <source>下载已取消。</source>
         <translation>Download cancelled.</translation>
     </message>
     <message>
-        <source>服务器上的文件大于预期：%1</source>
-        <translation>The file on the server is larger than expected: %1</translation>
-    </message>
-    <message>
-        <source>服务器对 %2 的应答为 %1。</source>
-        <translation>The server answered %1 for %2.</translation>
-    </message>
-    <message>
-        <source>下载失败：%1</source>
-        <translation>Download failed: %1</translation>
-    </message>
-    <message>
         <source>服务器上没有 %1 的签名，文件未被接受。</source>
         <translation>The server has no signature for %1; the file was not accepted.</translation>
     </message>
     <message>
-        <source>服务器对 %2 的签名的应答为 %1。</source>
-        <translation>The server answered %1 for the signature of %2.</translation>
+        <source>固件包</source>
+        <translation>Firmware package</translation>
     </message>
     <message>
-        <source>签名下载失败：%1</source>
-        <translation>Signature download failed: %1</translation>
+        <source>安装程序</source>
+        <translation>Installer</translation>
     </message>
     <message>
-        <source>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。</source>
-        <translation>The public key in the setting &quot;%1&quot; is not a valid Ed25519 public key (PEM).</translation>
+        <source>固件包的签名</source>
+        <translation>Signature of the firmware package</translation>
     </message>
     <message>
-        <source>%1 的签名不符：文件已损坏或并非来自发布方，未被接受。</source>
-        <translation>The signature of %1 does not match: the file is damaged or not from the publisher, and was not accepted.</translation>
+        <source>安装程序的签名</source>
+        <translation>Signature of the installer</translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的公钥不是可用的 Ed25519 公钥（PEM）。未下载任何文件。</source>
+        <translation>The public key in the setting &quot;%1&quot; is not a usable Ed25519 public key (PEM). Nothing was downloaded.</translation>
+    </message>
+    <message>
+        <source>无法校验 %1：其用途无法写入签名。未下载任何文件。</source>
+        <translation>Cannot check %1: what it is for cannot be put into a signature. Nothing was downloaded.</translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的公钥不是可用的 Ed25519 公钥（PEM）。</source>
+        <translation>The public key in the setting &quot;%1&quot; is not a usable Ed25519 public key (PEM).</translation>
+    </message>
+    <message>
+        <source>%1 的签名不符：它不是发布方为 %2 签名的固件包（可能是其他型号、旧版本或其他客户的固件），或文件已损坏，未被接受。</source>
+        <translation>The signature of %1 does not match: it is not a firmware package the publisher signed for %2 (it may be another model&apos;s, an older version or another customer&apos;s firmware), or the file is damaged. Not accepted.</translation>
+    </message>
+    <message>
+        <source>%1 的签名不符：它不是发布方为版本 %2 签名的安装程序（可能是旧版本），或文件已损坏，未被接受。</source>
+        <translation>The signature of %1 does not match: it is not an installer the publisher signed for version %2 (it may be an older version), or the file is damaged. Not accepted.</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2285,14 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <source>连接已断开，固件升级已取消</source>
         <translation>Link lost: firmware upgrade cancelled</translation>
     </message>
+    <message>
+        <source>备案</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>注册服务器的应答超过 %1 KiB，已中止，未备案</source>
+        <translation>The registration server&apos;s reply exceeded %1 KiB and was aborted; not registered</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDlg</name>
@@ -2288,18 +2331,6 @@ QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
 QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
     </message>
     <message>
-        <source>更新说明过大，未显示。</source>
-        <translation>The version notes are too large to show.</translation>
-    </message>
-    <message>
-        <source>无法获取更新说明（服务器回复 %1）。</source>
-        <translation>Cannot get the version notes (the server answered %1).</translation>
-    </message>
-    <message>
-        <source>无法获取更新说明（无法连接软件服务器）。</source>
-        <translation>Cannot get the version notes (the software server cannot be reached).</translation>
-    </message>
-    <message>
         <source>正在下载安装程序…</source>
         <translation>Downloading the installer…</translation>
     </message>
@@ -2326,6 +2357,18 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>更新未完成，可点击下一步重试。</source>
         <translation>Update not finished; click Next to retry.</translation>
+    </message>
+    <message>
+        <source>更新说明</source>
+        <translation>Change log</translation>
+    </message>
+    <message>
+        <source>无法获取更新说明：%1。</source>
+        <translation>Cannot get the change log: %1.</translation>
+    </message>
+    <message>
+        <source>软件服务器没有公布可用的版本号，无法校验安装程序。</source>
+        <translation>The software server announced no usable version number, so the installer cannot be checked.</translation>
     </message>
 </context>
 <context>

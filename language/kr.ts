@@ -1170,6 +1170,33 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
 </context>
 <context>
+    <name>BoundedRequest</name>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>서버가 %1초 안에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>服务器的应答超过 %1，已中止</source>
+        <translation>서버 응답이 %1을(를) 넘어 중단했습니다</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>취소되었습니다</translation>
+    </message>
+    <message>
+        <source>服务器应答 HTTP %1</source>
+        <translation>서버 응답: HTTP %1</translation>
+    </message>
+    <message>
+        <source>没有 HTTP 应答</source>
+        <translation>HTTP 응답이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>ConnectProgress</name>
     <message>
         <source>Form</source>
@@ -1241,12 +1268,16 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <translation>서버에 이 펌웨어의 서명이 없어 검증할 수 없으므로 업그레이드하지 않았습니다.</translation>
     </message>
     <message>
-        <source>固件签名校验失败，固件可能已损坏或被篡改，未升级。</source>
-        <translation>펌웨어 서명이 일치하지 않습니다. 손상되었거나 변조되었을 수 있어 업그레이드하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>固件包过大，未升级。</source>
         <translation>펌웨어 패키지가 너무 커서 업그레이드하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>版本说明</source>
+        <translation>버전 설명</translation>
+    </message>
+    <message>
+        <source>固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），或已损坏、被篡改，未升级。</source>
+        <translation>펌웨어 서명이 일치하지 않습니다: %1용으로 배포된 패키지가 아닙니다(다른 기종, 이전 버전 또는 다른 고객의 펌웨어일 수 있음). 또는 손상되었거나 변조되었습니다. 업그레이드하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1518,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>日志下载进行中，请等待下载结束后再关闭程序</source>
         <translation>로그 다운로드 중입니다. 끝날 때까지 프로그램을 닫지 마십시오</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>소프트웨어 버전</translation>
     </message>
 </context>
 <context>
@@ -1810,52 +1845,52 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
 <context>
     <name>SignedDownload</name>
     <message>
-        <source>服务器未在规定时间内应答：%1</source>
-        <translation>서버가 제한 시간 안에 응답하지 않았습니다: %1</translation>
-    </message>
-    <message>
         <source>未配置校验下载文件的可信公钥：请在设置 &quot;%1&quot; 中填入发布方的公钥（PEM）。未下载任何文件。</source>
         <translation>다운로드를 검증할 신뢰 공개 키가 설정되지 않았습니다. 설정 &quot;%1&quot;에 배포자의 공개 키(PEM)를 입력하십시오. 아무것도 다운로드하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。未下载任何文件。</source>
-        <translation>설정 &quot;%1&quot;의 공개 키는 유효한 Ed25519 공개 키(PEM)가 아닙니다. 아무것도 다운로드하지 않았습니다.</translation>
     </message>
     <message>
         <source>下载已取消。</source>
         <translation>다운로드가 취소되었습니다.</translation>
     </message>
     <message>
-        <source>服务器上的文件大于预期：%1</source>
-        <translation>서버의 파일이 예상보다 큽니다: %1</translation>
-    </message>
-    <message>
-        <source>服务器对 %2 的应答为 %1。</source>
-        <translation>서버가 %2에 대해 %1을(를) 응답했습니다.</translation>
-    </message>
-    <message>
-        <source>下载失败：%1</source>
-        <translation>다운로드 실패: %1</translation>
-    </message>
-    <message>
         <source>服务器上没有 %1 的签名，文件未被接受。</source>
         <translation>서버에 %1의 서명이 없어 파일을 받아들이지 않았습니다.</translation>
     </message>
     <message>
-        <source>服务器对 %2 的签名的应答为 %1。</source>
-        <translation>서버가 %2의 서명에 대해 %1을(를) 응답했습니다.</translation>
+        <source>固件包</source>
+        <translation>펌웨어 패키지</translation>
     </message>
     <message>
-        <source>签名下载失败：%1</source>
-        <translation>서명 다운로드 실패: %1</translation>
+        <source>安装程序</source>
+        <translation>설치 프로그램</translation>
     </message>
     <message>
-        <source>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。</source>
-        <translation>설정 &quot;%1&quot;의 공개 키는 유효한 Ed25519 공개 키(PEM)가 아닙니다.</translation>
+        <source>固件包的签名</source>
+        <translation>펌웨어 패키지 서명</translation>
     </message>
     <message>
-        <source>%1 的签名不符：文件已损坏或并非来自发布方，未被接受。</source>
-        <translation>%1의 서명이 일치하지 않습니다. 파일이 손상되었거나 배포자의 것이 아니어서 받아들이지 않았습니다.</translation>
+        <source>安装程序的签名</source>
+        <translation>설치 프로그램 서명</translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的公钥不是可用的 Ed25519 公钥（PEM）。未下载任何文件。</source>
+        <translation>설정 &quot;%1&quot;의 공개 키는 사용할 수 있는 Ed25519 공개 키(PEM)가 아닙니다. 아무것도 다운로드하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>无法校验 %1：其用途无法写入签名。未下载任何文件。</source>
+        <translation>%1을(를) 검증할 수 없습니다: 용도를 서명에 넣을 수 없습니다. 아무것도 다운로드하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的公钥不是可用的 Ed25519 公钥（PEM）。</source>
+        <translation>설정 &quot;%1&quot;의 공개 키는 사용할 수 있는 Ed25519 공개 키(PEM)가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 的签名不符：它不是发布方为 %2 签名的固件包（可能是其他型号、旧版本或其他客户的固件），或文件已损坏，未被接受。</source>
+        <translation>%1의 서명이 일치하지 않습니다: 배포자가 %2용으로 서명한 펌웨어 패키지가 아닙니다(다른 기종, 이전 버전 또는 다른 고객의 펌웨어일 수 있음). 또는 파일이 손상되었습니다. 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 的签名不符：它不是发布方为版本 %2 签名的安装程序（可能是旧版本），或文件已损坏，未被接受。</source>
+        <translation>%1의 서명이 일치하지 않습니다: 배포자가 버전 %2용으로 서명한 설치 프로그램이 아닙니다(이전 버전일 수 있음). 또는 파일이 손상되었습니다. 받아들이지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2285,14 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <source>连接已断开，固件升级已取消</source>
         <translation>연결 끊김: 펌웨어 업그레이드 취소됨</translation>
     </message>
+    <message>
+        <source>备案</source>
+        <translation>등록</translation>
+    </message>
+    <message>
+        <source>注册服务器的应答超过 %1 KiB，已中止，未备案</source>
+        <translation>등록 서버 응답이 %1 KiB를 넘어 중단했습니다. 등록되지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDlg</name>
@@ -2288,18 +2331,6 @@ QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
 QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
     </message>
     <message>
-        <source>更新说明过大，未显示。</source>
-        <translation>버전 설명이 너무 커서 표시하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>无法获取更新说明（服务器回复 %1）。</source>
-        <translation>버전 설명을 가져올 수 없습니다(서버 응답 %1).</translation>
-    </message>
-    <message>
-        <source>无法获取更新说明（无法连接软件服务器）。</source>
-        <translation>버전 설명을 가져올 수 없습니다(소프트웨어 서버에 연결할 수 없음).</translation>
-    </message>
-    <message>
         <source>正在下载安装程序…</source>
         <translation>설치 프로그램 다운로드 중…</translation>
     </message>
@@ -2326,6 +2357,18 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>更新未完成，可点击下一步重试。</source>
         <translation>업데이트 미완료. 다음을 눌러 재시도.</translation>
+    </message>
+    <message>
+        <source>更新说明</source>
+        <translation>변경 내역</translation>
+    </message>
+    <message>
+        <source>无法获取更新说明：%1。</source>
+        <translation>변경 내역을 가져올 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>软件服务器没有公布可用的版本号，无法校验安装程序。</source>
+        <translation>소프트웨어 서버가 사용할 수 있는 버전 번호를 알리지 않아 설치 프로그램을 검증할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -1170,6 +1170,33 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
 </context>
 <context>
+    <name>BoundedRequest</name>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>服务器在 %1 秒内没有响应</translation>
+    </message>
+    <message>
+        <source>服务器的应答超过 %1，已中止</source>
+        <translation>服务器的应答超过 %1，已中止</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>服务器应答 HTTP %1</source>
+        <translation>服务器应答 HTTP %1</translation>
+    </message>
+    <message>
+        <source>没有 HTTP 应答</source>
+        <translation>没有 HTTP 应答</translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
+        <translation>%1（%2）：%3</translation>
+    </message>
+</context>
+<context>
     <name>ConnectProgress</name>
     <message>
         <source>Form</source>
@@ -1241,12 +1268,16 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <translation>服务器上没有该固件的签名，固件无法校验，未升级。</translation>
     </message>
     <message>
-        <source>固件签名校验失败，固件可能已损坏或被篡改，未升级。</source>
-        <translation>固件签名校验失败，固件可能已损坏或被篡改，未升级。</translation>
-    </message>
-    <message>
         <source>固件包过大，未升级。</source>
         <translation>固件包过大，未升级。</translation>
+    </message>
+    <message>
+        <source>版本说明</source>
+        <translation>版本说明</translation>
+    </message>
+    <message>
+        <source>固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），或已损坏、被篡改，未升级。</source>
+        <translation>固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），或已损坏、被篡改，未升级。</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1518,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>日志下载进行中，请等待下载结束后再关闭程序</source>
         <translation>日志下载进行中，请等待下载结束后再关闭程序</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>软件版本</translation>
     </message>
 </context>
 <context>
@@ -1810,52 +1845,52 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
 <context>
     <name>SignedDownload</name>
     <message>
-        <source>服务器未在规定时间内应答：%1</source>
-        <translation>服务器未在规定时间内应答：%1</translation>
-    </message>
-    <message>
         <source>未配置校验下载文件的可信公钥：请在设置 &quot;%1&quot; 中填入发布方的公钥（PEM）。未下载任何文件。</source>
         <translation>未配置校验下载文件的可信公钥：请在设置 &quot;%1&quot; 中填入发布方的公钥（PEM）。未下载任何文件。</translation>
-    </message>
-    <message>
-        <source>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。未下载任何文件。</source>
-        <translation>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。未下载任何文件。</translation>
     </message>
     <message>
         <source>下载已取消。</source>
         <translation>下载已取消。</translation>
     </message>
     <message>
-        <source>服务器上的文件大于预期：%1</source>
-        <translation>服务器上的文件大于预期：%1</translation>
-    </message>
-    <message>
-        <source>服务器对 %2 的应答为 %1。</source>
-        <translation>服务器对 %2 的应答为 %1。</translation>
-    </message>
-    <message>
-        <source>下载失败：%1</source>
-        <translation>下载失败：%1</translation>
-    </message>
-    <message>
         <source>服务器上没有 %1 的签名，文件未被接受。</source>
         <translation>服务器上没有 %1 的签名，文件未被接受。</translation>
     </message>
     <message>
-        <source>服务器对 %2 的签名的应答为 %1。</source>
-        <translation>服务器对 %2 的签名的应答为 %1。</translation>
+        <source>固件包</source>
+        <translation>固件包</translation>
     </message>
     <message>
-        <source>签名下载失败：%1</source>
-        <translation>签名下载失败：%1</translation>
+        <source>安装程序</source>
+        <translation>安装程序</translation>
     </message>
     <message>
-        <source>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。</source>
-        <translation>设置 &quot;%1&quot; 中的公钥不是有效的 Ed25519 公钥（PEM）。</translation>
+        <source>固件包的签名</source>
+        <translation>固件包的签名</translation>
     </message>
     <message>
-        <source>%1 的签名不符：文件已损坏或并非来自发布方，未被接受。</source>
-        <translation>%1 的签名不符：文件已损坏或并非来自发布方，未被接受。</translation>
+        <source>安装程序的签名</source>
+        <translation>安装程序的签名</translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的公钥不是可用的 Ed25519 公钥（PEM）。未下载任何文件。</source>
+        <translation>设置 &quot;%1&quot; 中的公钥不是可用的 Ed25519 公钥（PEM）。未下载任何文件。</translation>
+    </message>
+    <message>
+        <source>无法校验 %1：其用途无法写入签名。未下载任何文件。</source>
+        <translation>无法校验 %1：其用途无法写入签名。未下载任何文件。</translation>
+    </message>
+    <message>
+        <source>设置 &quot;%1&quot; 中的公钥不是可用的 Ed25519 公钥（PEM）。</source>
+        <translation>设置 &quot;%1&quot; 中的公钥不是可用的 Ed25519 公钥（PEM）。</translation>
+    </message>
+    <message>
+        <source>%1 的签名不符：它不是发布方为 %2 签名的固件包（可能是其他型号、旧版本或其他客户的固件），或文件已损坏，未被接受。</source>
+        <translation>%1 的签名不符：它不是发布方为 %2 签名的固件包（可能是其他型号、旧版本或其他客户的固件），或文件已损坏，未被接受。</translation>
+    </message>
+    <message>
+        <source>%1 的签名不符：它不是发布方为版本 %2 签名的安装程序（可能是旧版本），或文件已损坏，未被接受。</source>
+        <translation>%1 的签名不符：它不是发布方为版本 %2 签名的安装程序（可能是旧版本），或文件已损坏，未被接受。</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2285,14 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <source>连接已断开，固件升级已取消</source>
         <translation>连接已断开，固件升级已取消</translation>
     </message>
+    <message>
+        <source>备案</source>
+        <translation>备案</translation>
+    </message>
+    <message>
+        <source>注册服务器的应答超过 %1 KiB，已中止，未备案</source>
+        <translation>注册服务器的应答超过 %1 KiB，已中止，未备案</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDlg</name>
@@ -2288,18 +2331,6 @@ QPushButton:pressed{background-color:rgba(0, 170, 255, 30);}
 QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}</translation>
     </message>
     <message>
-        <source>更新说明过大，未显示。</source>
-        <translation>更新说明过大，未显示。</translation>
-    </message>
-    <message>
-        <source>无法获取更新说明（服务器回复 %1）。</source>
-        <translation>无法获取更新说明（服务器回复 %1）。</translation>
-    </message>
-    <message>
-        <source>无法获取更新说明（无法连接软件服务器）。</source>
-        <translation>无法获取更新说明（无法连接软件服务器）。</translation>
-    </message>
-    <message>
         <source>正在下载安装程序…</source>
         <translation>正在下载安装程序…</translation>
     </message>
@@ -2326,6 +2357,18 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     <message>
         <source>更新未完成，可点击下一步重试。</source>
         <translation>更新未完成，可点击下一步重试。</translation>
+    </message>
+    <message>
+        <source>更新说明</source>
+        <translation>更新说明</translation>
+    </message>
+    <message>
+        <source>无法获取更新说明：%1。</source>
+        <translation>无法获取更新说明：%1。</translation>
+    </message>
+    <message>
+        <source>软件服务器没有公布可用的版本号，无法校验安装程序。</source>
+        <translation>软件服务器没有公布可用的版本号，无法校验安装程序。</translation>
     </message>
 </context>
 <context>

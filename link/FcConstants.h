@@ -260,10 +260,20 @@ namespace FcConstants {
 // Largest installer the self-update accepts (the published one is about
 // 10 MB); a larger download is cut off and refused.
 constexpr qint64 kMaxInstallerBytes = 256ll * 1024 * 1024;
-// Largest change log shown; a larger one is not shown.
-constexpr qint64 kMaxChangeLogBytes = 1024 * 1024;
-// A software-server request that stays silent this long fails.
-constexpr int kSoftwareServerTimeoutMs = 30000;
+
+} // namespace FcConstants
+
+// ---------------------------------------------------------------------------
+// Every request to the firmware, registration and software servers.
+// ---------------------------------------------------------------------------
+namespace FcConstants {
+
+// Largest text reply (version notes, registration answer, program version,
+// change log); the transfer is aborted past it.
+constexpr qint64 kMaxTextReplyBytes = 64 * 1024;
+// A request that makes no progress this long fails (the registration has a
+// shorter bound of its own).
+constexpr int kRequestStallTimeoutMs = 30000;
 
 } // namespace FcConstants
 

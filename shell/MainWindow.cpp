@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 
 #include "AppStartup.h"
+#include "BoundedRequest.h"
 #include "ConnectProgress.h"
+#include "FcConstants.h"
 #include "FcNotice.h"
 #include "InitWidget.h"
 #include "ToolWidget.h"
@@ -13,9 +15,6 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QSettings>
 #include <QTextCodec>
@@ -38,10 +37,6 @@ QString languageCode(int index)
     default: return QStringLiteral("ZH");
     }
 }
-
-// The version file is a few bytes; anything much larger is no version.
-constexpr qint64 kMaxVersionReply = 4096;
-constexpr int kVersionRequestTimeoutMs = 10000;
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
@@ -94,11 +89,9 @@ void MainWindow::selectLanguageIndex(const QString& code)
 
 void MainWindow::requestVersionFile()
 {
-    m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(UpdateOffer::versionFileUrl());
-    request.setTransferTimeout(kVersionRequestTimeoutMs);
-    QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, this, &MainWindow::onDownloadVersionFinished);
+    auto* request = new BoundedRequest(this);
+    connect(request, &BoundedRequest::finished, this, &MainWindow::onDownloadVersionFinished);
+    request->get(UpdateOffer::versionFileUrl(), tr("软件版本"), FcConstants::kMaxTextReplyBytes);
 }
 
 void MainWindow::connectSignals()
@@ -215,15 +208,18 @@ QString MainWindow::inLanguage(int index, const char* text)
 
 void MainWindow::onDownloadVersionFinished()
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply)
+    auto* request = qobject_cast<BoundedRequest*>(sender());
+    if (!request)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "version request " << reply->errorString();
+    request->deleteLater();
+    if (!request->ok()) {
+        // A check in the background: no box at every start without a
+        // network, only the log says what failed.
+        qWarning().noquote() << "version check:" << request->errorText();
         return;
     }
-    const QByteArray body = reply->read(kMaxVersionReply + 1);
-    if (body.isEmpty() || body.size() > kMaxVersionReply)
+    const QByteArray body = request->body();
+    if (body.isEmpty())
         return;
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     const QString version = gbk ? gbk->toUnicode(body) : QString::fromLatin1(body);
@@ -235,6 +231,7 @@ void MainWindow::onDownloadVersionFinished()
     // The dialog takes the window's place; the program ends when it closes.
     auto* dialog = new UpdateDlg;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAnnouncedVersion(version);
     dialog->show();
     close();
 }

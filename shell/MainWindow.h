@@ -11,7 +11,6 @@ namespace Ui {
 class MainWindow;
 }
 class InitWidget;
-class QNetworkAccessManager;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -63,5 +62,4 @@ private:
     int m_version = 104;
     int m_languageIndex = 0;
     bool m_languagePending = false;
-    QNetworkAccessManager* m_network = nullptr;
 };

@@ -2,12 +2,15 @@
 #
 # With --offer-update the demo starts a local software server (fchttpstub)
 # that announces a newer version: a folder with version.txt, a change log,
-# an installer and its Ed25519 signature, all made here with a key of the
-# demo's own. The tool is pointed at that server and trusts that key through
+# an installer and its Ed25519 signature for that version
+# (tools/demo-sign.sh), all made here with a key of the demo's own. The tool is pointed at that server and trusts that key through
 # a settings file of the demo's own (the user's settings are copied into it
 # and left unchanged), so a user can accept the offer, read the change log,
 # download and check the installer and see it handed over to the stand-in
 # update program built next to the tool.
+
+# shellcheck source=demo-sign.sh
+source "$(dirname "${BASH_SOURCE[0]}")/demo-sign.sh"
 
 demo_update_offer=0
 demo_update_args=()
@@ -64,8 +67,8 @@ demo_update_start() {
   # A stand-in installer of 10,000,000 bytes (at least 9,728,000 are expected).
   head -c 10000000 /dev/urandom >"$pub/Plotwise_hx9.exe"
   openssl genpkey -algorithm ed25519 -out "$demo_update_dir/key.pem" 2>/dev/null
-  openssl pkeyutl -sign -rawin -inkey "$demo_update_dir/key.pem" \
-    -in "$pub/Plotwise_hx9.exe" -out "$pub/Plotwise_hx9.exe.sig"
+  # Signed for the version announced above.
+  demo_sign "$demo_update_dir/key.pem" installer V1.0.5 "$pub/Plotwise_hx9.exe"
   local pem
   pem="$(openssl pkey -in "$demo_update_dir/key.pem" -pubout)"
   rm -f "$demo_update_dir/key.pem"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qttools5-dev qttools5-dev-tools
-  libssl-dev
+  libssl-dev openssl   # the demo and a test sign packages with the openssl command
   clang
   # The program draws every text in this family (it maps the families the
   # forms name onto it at start-up).
@@ -14,9 +14,6 @@ packages=(
 )
 if [ "${1:-}" = "--demo" ]; then
   packages+=(xvfb x11-utils)
-fi
-if [ "${1:-}" = "--demo" ]; then
-  packages+=(openssl) # the self-update demo signs its installer
 fi
 
 missing=()

@@ -3,7 +3,7 @@
 //     writes, under DIR, the version notes and a firmware package for every
 //     catalogue entry (and two extraction codes), each image encrypted with
 //     the firmware key of its type as the settings hold it; prints one line
-//     "PACKAGE <path>" per package, for signing.
+//     "PACKAGE <server path> <file>" per package, for signing.
 //   fcdemofirmware --server URL --public-key PEMFILE
 //     stores the firmware server's address and the trusted public key in the
 //     tool's settings ("server/firmware", "firmware/publicKey").
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
                 err << "fcdemofirmware: cannot write under " << dir << "\n";
                 return 1;
             }
-            std_out << "PACKAGE " << packagePath << "\n";
+            std_out << "PACKAGE /" << f.packagePath << ' ' << packagePath << "\n";
         }
     }
     if (cli.isSet(server) || cli.isSet(key)) {

@@ -16,6 +16,8 @@ QByteArray statusText(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 204: return "No Content";
+    case 302: return "Found";
     case 400: return "Bad Request";
     case 403: return "Forbidden";
     case 404: return "Not Found";
@@ -59,6 +61,19 @@ void SimHttpServer::removeFile(const QByteArray& path) { m_files.remove(path); }
 void SimHttpServer::setHandler(Handler h) { m_handler = std::move(h); }
 
 void SimHttpServer::setBehaviour(Behaviour b) { m_behaviour = b; }
+
+void SimHttpServer::setPathBehaviour(const QByteArray& path, Behaviour b)
+{
+    if (b == Behaviour::Normal)
+        m_pathBehaviour.remove(path);
+    else
+        m_pathBehaviour.insert(path, b);
+}
+
+SimHttpServer::Behaviour SimHttpServer::behaviourFor(const QByteArray& path) const
+{
+    return m_pathBehaviour.value(path, m_behaviour);
+}
 
 void SimHttpServer::setSlowChunk(int bytes, int delayMs)
 {
@@ -177,8 +192,20 @@ bool SimHttpServer::serveFile(const Request& r, Reply& reply) const
 
 void SimHttpServer::answer(QTcpSocket* s, const Request& r)
 {
-    if (m_behaviour == Behaviour::Silent)
+    const Behaviour behaviour = behaviourFor(r.path);
+    if (behaviour == Behaviour::Silent)
         return;
+    if (behaviour == Behaviour::Refuse) {
+        s->abort();
+        return;
+    }
+    if (behaviour == Behaviour::Endless) {
+        s->write("HTTP/1.1 200 OK\r\nServer: fchttpstub\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                 "Connection: close\r\n\r\n");
+        connect(s, &QTcpSocket::bytesWritten, this, [this, s] { writeEndless(s); });
+        writeEndless(s);
+        return;
+    }
     Reply reply;
     bool handled = m_handler && m_handler(r, reply);
     if (!handled && !serveFile(r, reply)) {
@@ -191,9 +218,16 @@ void SimHttpServer::answer(QTcpSocket* s, const Request& r)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + statusText(reply.status) + "\r\n"
                       + "Server: fchttpstub\r\nContent-Type: " + reply.contentType
                       + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(reply.body.size())
-                      + "\r\n\r\n";
+                      + "\r\n";
+    for (auto h = reply.headers.constBegin(); h != reply.headers.constEnd(); ++h)
+        head += h.key() + ": " + h.value() + "\r\n";
+    head += "\r\n";
     const QByteArray body = r.method == "HEAD" ? QByteArray() : reply.body;
-    switch (m_behaviour) {
+    switch (behaviour) {
+    case Behaviour::Stall:
+        // Half the body, then nothing more; the connection stays open.
+        s->write(head + body.left(body.size() / 2));
+        return;
     case Behaviour::CutShort:
         s->write(head + body.left(qMin(m_cutAfter, body.size() > 0 ? body.size() - 1 : 0)));
         s->flush();
@@ -223,4 +257,17 @@ void SimHttpServer::writeSlowly(QTcpSocket* s, QByteArray rest)
         if (ps && ps->state() == QAbstractSocket::ConnectedState)
             writeSlowly(ps, rest);
     });
+}
+
+void SimHttpServer::writeEndless(QTcpSocket* s)
+{
+    // Kept a little ahead of the reader, never far: the test watches how
+    // much the other side took before it gave up.
+    static const QByteArray chunk = QByteArray("endless text ").repeated(5000);
+    if (s->state() != QAbstractSocket::ConnectedState)
+        return;
+    while (s->bytesToWrite() < 2 * chunk.size()) {
+        s->write(chunk);
+        m_endlessBytes += chunk.size();
+    }
 }

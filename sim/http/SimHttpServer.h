@@ -2,7 +2,8 @@
 // A small HTTP/1.1 server on 127.0.0.1 that stands in for the firmware,
 // registration and software servers: files from a folder or from memory, a
 // handler for anything else, a record of every request, and misbehaviour on
-// demand (slow, cut short, refused, silent).
+// demand, for all requests or for one path (slow, cut short, refused,
+// silent, stalled halfway, endless).
 
 #include <QByteArray>
 #include <QHash>
@@ -30,9 +31,15 @@ public:
         int status = 200;
         QByteArray contentType = "application/octet-stream";
         QByteArray body;
+        QHash<QByteArray, QByteArray> headers; // further header lines
     };
     using Handler = std::function<bool(const Request&, Reply&)>;
-    enum class Behaviour { Normal, Slow, CutShort, Refuse, Silent };
+    // Slow: the body in chunks with a pause between them. CutShort: the
+    // connection closes before the announced length. Refuse: closed at once.
+    // Silent: no answer at all. Stall: the head and half the body, then
+    // silence with the connection open. Endless: a 200 text body without a
+    // length that never ends (written as fast as it is taken).
+    enum class Behaviour { Normal, Slow, CutShort, Refuse, Silent, Stall, Endless };
 
     explicit SimHttpServer(QObject* parent = nullptr);
     ~SimHttpServer() override;
@@ -46,8 +53,14 @@ public:
     void removeFile(const QByteArray& path);
     void setHandler(Handler h);
     void setBehaviour(Behaviour b);
+    // For requests of this path only (overrides setBehaviour); Normal
+    // removes the override.
+    void setPathBehaviour(const QByteArray& path, Behaviour b);
     void setSlowChunk(int bytes, int delayMs);
     void setCutAfter(int bytes);
+
+    // Body bytes written by endless answers so far.
+    qint64 endlessBytesWritten() const { return m_endlessBytes; }
 
     QList<Request> requests() const;
     void clearRequests();
@@ -63,12 +76,16 @@ private:
     void answer(QTcpSocket* s, const Request& r);
     bool serveFile(const Request& r, Reply& reply) const;
     void writeSlowly(QTcpSocket* s, QByteArray rest);
+    void writeEndless(QTcpSocket* s);
+    Behaviour behaviourFor(const QByteArray& path) const;
 
     QTcpServer m_server;
     QString m_root;
     QHash<QByteArray, QByteArray> m_files;
     Handler m_handler;
     Behaviour m_behaviour = Behaviour::Normal;
+    QHash<QByteArray, Behaviour> m_pathBehaviour;
+    qint64 m_endlessBytes = 0;
     int m_slowBytes = 1024;
     int m_slowDelayMs = 50;
     int m_cutAfter = 0;

@@ -19,6 +19,16 @@ SimHttpServer::Handler handler(std::shared_ptr<Record> record, const QString& re
             reply.body = "missing dronemodeid";
             return true;
         }
+        // One serial number is one line of the record: a line break or any
+        // other control character could forge or split records.
+        for (const QChar c : serial) {
+            if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator) {
+                reply.status = 400;
+                reply.body = "dronemodeid holds a control character";
+                return true;
+            }
+        }
         const bool known = record->serials.contains(serial);
         record->serials.append(serial);
         if (!recordFile.isEmpty()) {

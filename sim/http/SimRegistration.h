@@ -2,7 +2,9 @@
 // The registration server's stand-in: answers a POST to "/" whose form body
 // carries "dronemodeid", with "1,registered" for a serial number it has not
 // seen and "0,already registered" for one it has. Every serial number
-// received is kept (and appended to a record file when one is given).
+// received is kept (and appended to a record file when one is given, one
+// line each); one holding a line break or another control character is
+// refused with 400 and not kept.
 
 #include "SimHttpServer.h"
 

@@ -53,4 +53,14 @@ QByteArray sign(const QByteArray& data, const QByteArray& privatePem)
     return sig;
 }
 
+QByteArray signPackage(const QByteArray& path, const QByteArray& file, const QByteArray& privatePem)
+{
+    return sign("fcconfig-signature-v1\npackage " + path + '\n' + file, privatePem);
+}
+
+QByteArray signInstaller(const QByteArray& version, const QByteArray& file, const QByteArray& privatePem)
+{
+    return sign("fcconfig-signature-v1\ninstaller " + version + '\n' + file, privatePem);
+}
+
 } // namespace TestSigning

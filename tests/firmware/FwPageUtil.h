@@ -14,7 +14,9 @@
 
 namespace FwPage {
 
-enum class Sig { Good, Bad, Missing };
+// Good: signed for its own path. Bad: over other bytes. Missing: no
+// signature file. FileOnly: over the file's bytes alone, naming nothing.
+enum class Sig { Good, Bad, Missing, FileOnly };
 
 struct Rig {
     QTemporaryDir dir;
@@ -49,10 +51,19 @@ struct Rig {
     {
         server.setFile(path, body);
         const QByteArray sigPath = path + ".sig";
-        if (sig == Sig::Missing)
-            server.removeFile(sigPath);
-        else
-            server.setFile(sigPath, TestSigning::sign(sig == Sig::Good ? body : body + "x", key.privatePem));
+        switch (sig) {
+        case Sig::Missing: server.removeFile(sigPath); break;
+        case Sig::Good: server.setFile(sigPath, TestSigning::signPackage(path, body, key.privatePem)); break;
+        case Sig::Bad: server.setFile(sigPath, TestSigning::signPackage(path, body + "x", key.privatePem)); break;
+        case Sig::FileOnly: server.setFile(sigPath, TestSigning::sign(body, key.privatePem)); break;
+        }
+    }
+    // Under path, a package and its genuine signature as published for
+    // another entry's path.
+    void publishSignedFor(const QByteArray& path, const QByteArray& body, const QByteArray& signedPath)
+    {
+        server.setFile(path, body);
+        server.setFile(path + ".sig", TestSigning::signPackage(signedPath, body, key.privatePem));
     }
     QStringList noticeTexts() const
     {

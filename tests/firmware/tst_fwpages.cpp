@@ -1,7 +1,8 @@
 // The firmware band of the tools page and the upgrade dialog against the
 // local firmware server: version notes shown or refused, the package
 // download with its progress and its check, the type code each download
-// carries, and the refusals, each with its text and nothing handed over.
+// carries, and the refusals and failed requests, each with its text and
+// nothing handed over.
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "BoundedRequest.h"
 #include "FwPageUtil.h"
 #include "ToolWidget.h"
 #include "UploaderDlg.h"
@@ -50,6 +52,42 @@ Band band(UploaderDlg& d)
 
 QByteArray bytes(int n) { return QByteArray(n, '\x5a'); }
 
+// No notice when expected is empty, else exactly one that holds every part
+// of expected (separated by "|").
+bool noticesAre(const FwPage::Rig& rig, const QString& expected, QString* shown)
+{
+    const QStringList texts = rig.noticeTexts();
+    *shown = texts.join(QStringLiteral(" / "));
+    if (expected.isEmpty())
+        return texts.isEmpty();
+    if (texts.size() != 1)
+        return false;
+    for (const QString& part : expected.split(QLatin1Char('|')))
+        if (!texts.first().contains(part))
+            return false;
+    return true;
+}
+
+// The entry-0 package as the row serves it.
+void publishFor(FwPage::Rig& rig, const QString& served, const QByteArray& body)
+{
+    if (served == QLatin1String("good"))
+        rig.publish(kPackagePath, body);
+    else if (served == QLatin1String("bad"))
+        rig.publish(kPackagePath, body, Sig::Bad);
+    else if (served == QLatin1String("missing sig"))
+        rig.publish(kPackagePath, body, Sig::Missing);
+    else if (served == QLatin1String("file only"))
+        rig.publish(kPackagePath, body, Sig::FileOnly);
+    else if (served == QLatin1String("other entry"))
+        rig.publishSignedFor(kPackagePath, body, "/fc/Wq4.firmware");
+    else if (served == QLatin1String("sig silent")) {
+        rig.publish(kPackagePath, body);
+        rig.server.setPathBehaviour(kPackagePath + ".sig", SimHttpServer::Behaviour::Silent);
+    }
+    // "no package": nothing published.
+}
+
 } // namespace
 
 class TstFwPages : public QObject {
@@ -71,22 +109,36 @@ private slots:
 void TstFwPages::initTestCase()
 {
     qRegisterMetaType<SignedDownload::Error>("SignedDownload::Error");
+    // A silent server is given up on quickly here.
+    BoundedRequest::setDefaultStallTimeoutMs(800);
 }
 
 void TstFwPages::notes_data()
 {
     QTest::addColumn<bool>("dialog");
-    QTest::addColumn<QString>("server");   // "notes", "missing" or "refuse"
+    QTest::addColumn<QString>("server");   // "notes", "missing", "404", "refuse", "silent" or "endless"
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("notesText");
     QTest::addColumn<bool>("uploadEnabled");
+    QTest::addColumn<QString>("notice");   // parts of the one notice; empty: none
     // The notes box starts as "old" in every row.
-    QTest::newRow("tools notes") << false << "notes" << "" << "V2 210218" << true;
-    QTest::newRow("tools missing file") << false << "missing" << "网络连接错误" << "old" << false;
-    QTest::newRow("tools refused") << false << "refuse" << "网络连接错误" << "" << true;
-    QTest::newRow("dialog notes") << true << "notes" << "" << "V2 210218" << true;
-    QTest::newRow("dialog missing file") << true << "missing" << "网络连接错误" << "密码错误" << false;
-    QTest::newRow("dialog refused") << true << "refuse" << "网络连接错误" << "" << true;
+    const QString missing = QStringLiteral("版本说明|/fc/Wq4.txt|HTTP 404");
+    QTest::newRow("tools notes") << false << "notes" << "" << "V2 210218" << true << "";
+    QTest::newRow("tools missing file") << false << "missing" << "网络连接错误" << "old" << false << missing;
+    QTest::newRow("tools 404 without nginx") << false << "404" << "网络连接错误" << "old" << false << missing;
+    QTest::newRow("tools refused") << false << "refuse" << "网络连接错误" << "" << true << "版本说明";
+    QTest::newRow("tools silent server") << false << "silent" << "网络连接错误" << "" << true
+                                         << "版本说明|1 秒内没有响应";
+    QTest::newRow("tools endless notes") << false << "endless" << "网络连接错误" << "old" << false
+                                         << "版本说明|64 KiB";
+    QTest::newRow("dialog notes") << true << "notes" << "" << "V2 210218" << true << "";
+    QTest::newRow("dialog missing file") << true << "missing" << "网络连接错误" << "密码错误" << false << missing;
+    QTest::newRow("dialog 404 without nginx") << true << "404" << "网络连接错误" << "密码错误" << false << missing;
+    QTest::newRow("dialog refused") << true << "refuse" << "网络连接错误" << "" << true << "版本说明";
+    QTest::newRow("dialog silent server") << true << "silent" << "网络连接错误" << "" << true
+                                          << "版本说明|1 秒内没有响应";
+    QTest::newRow("dialog endless notes") << true << "endless" << "网络连接错误" << "密码错误" << false
+                                          << "版本说明|64 KiB";
 }
 
 void TstFwPages::notes()
@@ -96,11 +148,25 @@ void TstFwPages::notes()
     QFETCH(QString, note);
     QFETCH(QString, notesText);
     QFETCH(bool, uploadEnabled);
+    QFETCH(QString, notice);
     FwPage::Rig rig;
     if (server == QLatin1String("notes"))
         rig.server.setFile("/fc/Wq4.txt", "V2 210218");
+    if (server == QLatin1String("404")) {
+        // An error page that does not say "nginx": still no notes.
+        rig.server.setHandler([](const SimHttpServer::Request&, SimHttpServer::Reply& r) {
+            r.status = 404;
+            r.contentType = "text/plain";
+            r.body = "Not Found";
+            return true;
+        });
+    }
     if (server == QLatin1String("refuse"))
         rig.server.setBehaviour(SimHttpServer::Behaviour::Refuse);
+    if (server == QLatin1String("silent"))
+        rig.server.setBehaviour(SimHttpServer::Behaviour::Silent);
+    if (server == QLatin1String("endless"))
+        rig.server.setBehaviour(SimHttpServer::Behaviour::Endless);
     ToolWidget tool;
     UploaderDlg dlg;
     const Band b = dialog ? band(dlg) : band(tool);
@@ -108,9 +174,13 @@ void TstFwPages::notes()
     b.notes->setPlainText(QStringLiteral("old"));
     b.upload->setEnabled(!uploadEnabled);
     QTest::mouseClick(b.check, Qt::LeftButton);
+    if (!notice.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.notices.isEmpty(), 20000);
     QTRY_COMPARE(b.notes->toPlainText(), notesText);
     QTRY_COMPARE(b.upload->isEnabled(), uploadEnabled);
     QCOMPARE(b.note->text(), note);
+    QString shown;
+    QVERIFY2(noticesAre(rig, notice, &shown), qPrintable(shown));
     if (server != QLatin1String("refuse"))
         QCOMPARE(rig.server.requests().value(0).path, QByteArray("/fc/Wq4.txt"));
 }
@@ -153,39 +223,51 @@ void TstFwPages::emptyCodeSendsNothing()
 void TstFwPages::toolPagePackage_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<int>("sig");
+    QTest::addColumn<QString>("served");     // "good", "bad", "missing sig", "file only", "other entry",
+                                             // "no package", "sig silent"
     QTest::addColumn<bool>("keyed");
     QTest::addColumn<int>("behaviour");
     QTest::addColumn<bool>("handedOver");
     QTest::addColumn<QString>("note");
-    QTest::addColumn<QString>("notice"); // empty: no notice
+    QTest::addColumn<QString>("notice"); // parts of the one notice; empty: none
     const int normal = int(SimHttpServer::Behaviour::Normal);
-    QTest::newRow("500000 verified") << 500000 << int(Sig::Good) << true << normal << true << kUpgrading << "";
-    QTest::newRow("499999 verified") << 499999 << int(Sig::Good) << true << normal << false
+    const QString refused = QStringLiteral("固件校验失败，未升级");
+    const QString notForThis = QStringLiteral("固件签名不符：这不是为 /fc/Hx9v2_210218.firmware 发布的固件包");
+    QTest::newRow("500000 verified") << 500000 << "good" << true << normal << true << kUpgrading << "";
+    QTest::newRow("499999 verified") << 499999 << "good" << true << normal << false
                                      << "固件包不完整，未升级" << "";
-    QTest::newRow("bad signature") << 500000 << int(Sig::Bad) << true << normal << false << "固件校验失败，未升级"
-                                   << "固件签名校验失败，固件可能已损坏或被篡改，未升级。";
-    QTest::newRow("missing signature") << 500000 << int(Sig::Missing) << true << normal << false
-                                       << "固件校验失败，未升级" << "服务器上没有该固件的签名，固件无法校验，未升级。";
-    QTest::newRow("no key") << 500000 << int(Sig::Good) << false << normal << false << "固件校验失败，未升级"
+    QTest::newRow("bad signature") << 500000 << "bad" << true << normal << false << refused << notForThis;
+    QTest::newRow("another entry's package, genuinely signed") << 500000 << "other entry" << true << normal << false
+                                                               << refused << notForThis + "|其他型号、旧版本或其他客户";
+    QTest::newRow("signature over the file alone") << 500000 << "file only" << true << normal << false << refused
+                                                   << notForThis;
+    QTest::newRow("missing signature") << 500000 << "missing sig" << true << normal << false << refused
+                                       << "服务器上没有该固件的签名，固件无法校验，未升级。";
+    QTest::newRow("no key") << 500000 << "good" << false << normal << false << refused
                             << "未配置固件签名公钥，固件未下载。请在设置 \"firmware/publicKey\" 中填入固件发布者的公钥 (PEM)。";
-    QTest::newRow("refused") << 500000 << int(Sig::Good) << true << int(SimHttpServer::Behaviour::Refuse) << false
-                             << "网络连接错误" << "";
-    QTest::newRow("cut short") << 500000 << int(Sig::Good) << true << int(SimHttpServer::Behaviour::CutShort)
-                               << false << "网络连接错误" << "";
+    QTest::newRow("no such package") << 500000 << "no package" << true << normal << false << "网络连接错误"
+                                     << "固件包|/fc/Hx9v2_210218.firmware|HTTP 404";
+    QTest::newRow("signature silent") << 500000 << "sig silent" << true << normal << false << "网络连接错误"
+                                      << "固件包的签名|1 秒内没有响应";
+    QTest::newRow("refused") << 500000 << "good" << true << int(SimHttpServer::Behaviour::Refuse) << false
+                             << "网络连接错误" << "固件包";
+    QTest::newRow("cut short") << 500000 << "good" << true << int(SimHttpServer::Behaviour::CutShort)
+                               << false << "网络连接错误" << "固件包";
+    QTest::newRow("stalls halfway") << 500000 << "good" << true << int(SimHttpServer::Behaviour::Stall)
+                                    << false << "网络连接错误" << "固件包|1 秒内没有响应";
 }
 
 void TstFwPages::toolPagePackage()
 {
     QFETCH(int, size);
-    QFETCH(int, sig);
+    QFETCH(QString, served);
     QFETCH(bool, keyed);
     QFETCH(int, behaviour);
     QFETCH(bool, handedOver);
     QFETCH(QString, note);
     QFETCH(QString, notice);
     FwPage::Rig rig;
-    rig.publish(kPackagePath, bytes(size), Sig(sig));
+    publishFor(rig, served, bytes(size));
     rig.trustKey(keyed);
     rig.server.setBehaviour(SimHttpServer::Behaviour(behaviour));
     rig.server.setCutAfter(1000);
@@ -194,7 +276,7 @@ void TstFwPages::toolPagePackage()
     tool.ui->comboBoxfc->setCurrentIndex(4);
     QTest::mouseClick(tool.ui->pushButton_upload, Qt::LeftButton);
     QVERIFY(!tool.ui->pushButton_upload->isEnabled());
-    QTRY_COMPARE(tool.ui->label_upload_des->text(), note);
+    QTRY_COMPARE_WITH_TIMEOUT(tool.ui->label_upload_des->text(), note, 20000);
     QTest::qWait(50);
     QCOMPARE(sent.size(), handedOver ? 1 : 0);
     if (handedOver) {
@@ -204,42 +286,54 @@ void TstFwPages::toolPagePackage()
         QVERIFY(tool.isUpgrading());
     } else {
         QVERIFY(tool.ui->pushButton_check->isEnabled());
+        QCOMPARE(tool.ui->progressBar_upload->value(), 0);
     }
-    QCOMPARE(rig.noticeTexts(), notice.isEmpty() ? QStringList() : QStringList(notice));
+    QString shown;
+    QVERIFY2(noticesAre(rig, notice, &shown), qPrintable(shown));
     if (!keyed)
         QVERIFY(rig.server.requests().isEmpty());
 }
 
 void TstFwPages::dialogRefusals_data()
 {
-    QTest::addColumn<int>("sig");
+    QTest::addColumn<QString>("served");
     QTest::addColumn<bool>("keyed");
     QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("uploadEnabled");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("bad signature") << int(Sig::Bad) << true << "固件校验失败，未升级"
-                                   << "固件签名校验失败，固件可能已损坏或被篡改，未升级。";
-    QTest::newRow("missing signature") << int(Sig::Missing) << true << "固件校验失败，未升级"
+    const QString refused = QStringLiteral("固件校验失败，未升级");
+    const QString notForThis = QStringLiteral("固件签名不符：这不是为 /fc/Hx9v2_210218.firmware 发布的固件包");
+    QTest::newRow("bad signature") << "bad" << true << refused << false << notForThis;
+    QTest::newRow("another entry's package, genuinely signed") << "other entry" << true << refused << false
+                                                               << notForThis;
+    QTest::newRow("missing signature") << "missing sig" << true << refused << false
                                        << "服务器上没有该固件的签名，固件无法校验，未升级。";
-    QTest::newRow("no key") << int(Sig::Good) << false << "固件校验失败，未升级"
+    QTest::newRow("no key") << "good" << false << refused << false
                             << "未配置固件签名公钥，固件未下载。请在设置 \"firmware/publicKey\" 中填入固件发布者的公钥 (PEM)。";
+    QTest::newRow("no such package") << "no package" << true << "网络连接错误" << true << "固件包|HTTP 404";
 }
 
 void TstFwPages::dialogRefusals()
 {
-    QFETCH(int, sig);
+    QFETCH(QString, served);
     QFETCH(bool, keyed);
     QFETCH(QString, note);
+    QFETCH(bool, uploadEnabled);
     QFETCH(QString, notice);
     FwPage::Rig rig;
-    rig.publish(kPackagePath, bytes(4096), Sig(sig));
+    publishFor(rig, served, bytes(4096));
     rig.trustKey(keyed);
     UploaderDlg dlg;
     dlg.ui->pushButton_upload->setEnabled(true);
     QTest::mouseClick(dlg.ui->pushButton_upload, Qt::LeftButton);
-    QTRY_COMPARE(dlg.ui->label_upload_des->text(), note);
-    QCOMPARE(rig.noticeTexts(), QStringList(notice));
+    QTRY_COMPARE_WITH_TIMEOUT(dlg.ui->label_upload_des->text(), note, 20000);
+    QString shown;
+    QVERIFY2(noticesAre(rig, notice, &shown), qPrintable(shown));
     QVERIFY(!dlg.isFlashing());
-    QVERIFY(!dlg.ui->pushButton_upload->isEnabled()); // until the notes are looked at again
+    // No download percentage is left beside the failure.
+    QCOMPARE(dlg.ui->progressBar_upload->value(), 0);
+    // Refused: disabled until the notes are looked at again.
+    QCOMPARE(dlg.ui->pushButton_upload->isEnabled(), uploadEnabled);
 }
 
 void TstFwPages::downloadProgress()

@@ -1,6 +1,7 @@
 // Registration of the controller's serial number from the tools page against
-// the local registration server: what the server receives, and what the page
-// says for each kind of answer.
+// the local registration server: what the server receives, what the page
+// says for each kind of answer, and the stand-in's record of one line per
+// serial number.
 
 #include <QtTest>
 
@@ -19,7 +20,7 @@
 namespace {
 const QString kSerial = QStringLiteral("003400213438510B33393735");
 
-enum class Serve { Reply, Refuse, Silent, NoServer };
+enum class Serve { Reply, Refuse, Silent, Stall, Endless, NoServer };
 } // namespace
 Q_DECLARE_METATYPE(Serve)
 
@@ -33,6 +34,7 @@ private slots:
     void answers();
     void emptySerialSendsNothing();
     void serialTextIsFormEncoded();
+    void standInKeepsOneRecordPerSerial();
 
 private:
     // Presses the registration button and waits for the page's one notice.
@@ -71,7 +73,7 @@ QString TstShellRegistration::registerOnce()
 {
     m_notices->records.clear();
     QTest::mouseClick(m_page->ui->pushButton_toNetwork, Qt::LeftButton);
-    if (!QTest::qWaitFor([this] { return !m_notices->records.isEmpty(); }, 5000))
+    if (!QTest::qWaitFor([this] { return !m_notices->records.isEmpty(); }, 20000))
         return QStringLiteral("(no notice)");
     QTest::qWait(50); // a second notice would come at once
     if (m_notices->records.size() != 1)
@@ -123,8 +125,14 @@ void TstShellRegistration::answers_data()
                                                    << QStringLiteral("当前没有网络");
     QTest::newRow("network error: no server") << Serve::NoServer << 0 << QByteArray()
                                               << QStringLiteral("当前没有网络");
+    QTest::newRow("redirect") << Serve::Reply << 302 << QByteArray("1")
+                              << QStringLiteral("注册服务器返回错误 302，未备案");
     QTest::newRow("no answer within the bound") << Serve::Silent << 0 << QByteArray()
                                                 << QStringLiteral("注册服务器在1秒内没有应答，未备案");
+    QTest::newRow("answer stops halfway") << Serve::Stall << 200 << QByteArray("1,registered and more")
+                                          << QStringLiteral("注册服务器在1秒内没有应答，未备案");
+    QTest::newRow("endless answer") << Serve::Endless << 0 << QByteArray()
+                                    << QStringLiteral("注册服务器的应答超过 64 KiB，已中止，未备案");
 }
 
 void TstShellRegistration::answers()
@@ -146,6 +154,15 @@ void TstShellRegistration::answers()
         break;
     case Serve::Refuse: m_server.setBehaviour(SimHttpServer::Behaviour::Refuse); break;
     case Serve::Silent: m_server.setBehaviour(SimHttpServer::Behaviour::Silent); break;
+    case Serve::Endless: m_server.setBehaviour(SimHttpServer::Behaviour::Endless); break;
+    case Serve::Stall:
+        m_server.setHandler([body](const SimHttpServer::Request&, SimHttpServer::Reply& r) {
+            r.contentType = "text/plain";
+            r.body = body;
+            return true;
+        });
+        m_server.setBehaviour(SimHttpServer::Behaviour::Stall);
+        break;
     case Serve::NoServer: {
         gone = std::make_unique<SimHttpServer>();
         QVERIFY(gone->listen());
@@ -177,6 +194,34 @@ void TstShellRegistration::serialTextIsFormEncoded()
     QCOMPARE(m_server.requests().size(), 1);
     QCOMPARE(m_server.requests().at(0).body, QByteArray("dronemodeid=AB%26dronemodeid%3DX%20%25%2B"));
     QCOMPARE(m_record->serials.last(), QStringLiteral("AB&dronemodeid=X %+"));
+}
+
+void TstShellRegistration::standInKeepsOneRecordPerSerial()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("registrations.txt"));
+    auto record = std::make_shared<SimRegistration::Record>();
+    const SimHttpServer::Handler handler = SimRegistration::handler(record, file);
+    const auto post = [&](const QByteArray& body) {
+        SimHttpServer::Request r;
+        r.method = "POST";
+        r.path = "/";
+        r.headers.insert("content-type", "application/x-www-form-urlencoded");
+        r.body = body;
+        SimHttpServer::Reply reply;
+        return handler(r, reply) ? reply.status : 0;
+    };
+    QCOMPARE(post("dronemodeid=AAA"), 200);
+    // A line break (or another control character) would write two records
+    // for one request: refused.
+    QCOMPARE(post("dronemodeid=BBB%0AFORGED"), 400);
+    QCOMPARE(post("dronemodeid=CCC%0D"), 400);
+    QCOMPARE(post("dronemodeid=DDD%09x"), 400);
+    QCOMPARE(post("dronemodeid=EEE"), 200);
+    QCOMPARE(record->serials, (QStringList{QStringLiteral("AAA"), QStringLiteral("EEE")}));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("AAA\nEEE\n"));
 }
 
 QTEST_MAIN(TstShellRegistration)

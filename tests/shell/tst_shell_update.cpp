@@ -1,14 +1,17 @@
 // The update offer at start-up: the version file from a local HTTP server,
 // the dotted comparison with the program's own version, the offer's text,
-// and Ok handing the program over to the self-update dialog.
+// Ok handing the program over to the self-update dialog with the announced
+// version, and a version request that fails ending with its reason logged.
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "BoundedRequest.h"
 #include "FcSettings.h"
 #include "MainWindow.h"
+#include "SimHttpServer.h"
 #include "ShellTestUtil.h"
 #include "UpdateDlg.h"
 #include "UpdateOffer.h"
@@ -50,6 +53,29 @@ void setServer(const QString& url)
     QSettings(QSettings::IniFormat, QSettings::UserScope, FcSettings::organization(), FcSettings::application())
         .setValue(QStringLiteral("server/software"), url);
 }
+
+// The warnings written while it lives.
+struct WarningLog {
+    WarningLog()
+    {
+        s_log = this;
+        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& c, const QString& m) {
+            if (type == QtWarningMsg && s_log)
+                s_log->lines << m;
+            if (s_log && s_log->m_previous)
+                s_log->m_previous(type, c, m);
+        });
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_log = nullptr;
+    }
+    QStringList lines;
+    QtMessageHandler m_previous = nullptr;
+    static WarningLog* s_log;
+};
+WarningLog* WarningLog::s_log = nullptr;
 } // namespace
 
 class TstShellUpdate : public QObject {
@@ -60,6 +86,8 @@ private slots:
     void versionTexts();
     void okOpensTheUpdateDialog();
     void silentWhenNoServerAnswers();
+    void failedVersionRequestEnds_data();
+    void failedVersionRequestEnds();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -70,6 +98,8 @@ void TstShellUpdate::initTestCase()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
     QDir::setCurrent(m_cwd.path());
+    // A silent server is given up on quickly here.
+    BoundedRequest::setDefaultStallTimeoutMs(800);
 }
 
 void TstShellUpdate::versionTexts_data()
@@ -134,6 +164,8 @@ void TstShellUpdate::okOpensTheUpdateDialog()
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->parentWidget());
     QVERIFY(!window.isVisible());
+    // The installer it fetches must be signed for this version.
+    QCOMPARE(dialog->announcedVersion(), QStringLiteral("V1.0.5"));
     QTRY_VERIFY_WITH_TIMEOUT(
         server.paths.contains(QStringLiteral("/downloads/firmware/hx9/software/plotwise2/changelog.txt")), 5000);
     QCOMPARE(notices.records.size(), 1);
@@ -151,6 +183,50 @@ void TstShellUpdate::silentWhenNoServerAnswers()
     MainWindow window;
     window.show();
     QTest::qWait(500);
+    QCOMPARE(notices.records.size(), 0);
+    QVERIFY(window.isVisible());
+}
+
+void TstShellUpdate::failedVersionRequestEnds_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<int>("status"); // 0: the version file as published
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("silent server") << int(SimHttpServer::Behaviour::Silent) << 0 << "1 秒内没有响应";
+    QTest::newRow("stalls halfway") << int(SimHttpServer::Behaviour::Stall) << 0 << "1 秒内没有响应";
+    QTest::newRow("endless reply") << int(SimHttpServer::Behaviour::Endless) << 0 << "64 KiB";
+    QTest::newRow("404 that names a newer version") << int(SimHttpServer::Behaviour::Normal) << 404 << "HTTP 404";
+    QTest::newRow("redirect") << int(SimHttpServer::Behaviour::Normal) << 302 << "HTTP 302";
+}
+
+void TstShellUpdate::failedVersionRequestEnds()
+{
+    QFETCH(int, behaviour);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
+    SimHttpServer server;
+    QVERIFY(server.listen());
+    server.setFile("/downloads/firmware/hx9/software/plotwise2/version.txt", "V1.0.5 and more text");
+    server.setBehaviour(SimHttpServer::Behaviour(behaviour));
+    if (status != 0) {
+        server.setHandler([status](const SimHttpServer::Request&, SimHttpServer::Reply& r) {
+            r.status = status;
+            r.contentType = "text/plain";
+            r.body = "V1.0.5";
+            return true;
+        });
+    }
+    setServer(server.baseUrl());
+    ShellTest::NoticeRecorder notices(FcNotice::Answer::No);
+    WarningLog log;
+    MainWindow window;
+    window.show();
+    // It ends, says what failed and why, and offers nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(!log.lines.filter(QStringLiteral("软件版本")).isEmpty(), 20000);
+    const QString line = log.lines.filter(QStringLiteral("软件版本")).first();
+    QVERIFY2(line.contains(reason), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("version.txt")), qPrintable(line));
+    QTest::qWait(100);
     QCOMPARE(notices.records.size(), 0);
     QVERIFY(window.isVisible());
 }

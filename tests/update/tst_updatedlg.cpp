@@ -1,7 +1,7 @@
 // The self-update dialog against a local software server: the change log,
-// the installer's size bound and signature check, the save in the program's
-// folder, the hand-over to the stand-in update program, and what every
-// failure tells and leaves open.
+// the installer's size bound and its signature check for the announced
+// version, the save in the program's folder, the hand-over to the stand-in
+// update program, and what every failure tells and leaves open.
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,7 @@
 #include <unistd.h>
 #endif
 
+#include "BoundedRequest.h"
 #include "FcNotice.h"
 #include "FcSettings.h"
 #include "SimHttpServer.h"
@@ -30,6 +31,8 @@ namespace {
 
 const QByteArray kChangeLogPath = "/downloads/firmware/hx9/software/plotwise2/changelog.txt";
 const QByteArray kInstallerPath = "/downloads/firmware/hx9/software/plotwise2/Plotwise_hx9.exe";
+// The version the software server announced at start-up.
+const QByteArray kAnnounced = "V1.0.5";
 #ifdef Q_OS_WIN
 const QString kUpdateProgram = QStringLiteral("upgradePlugin_hx9.exe");
 #else
@@ -146,6 +149,8 @@ void TstUpdateDlg::initTestCase()
     QVERIFY(!m_key.publicPem.isEmpty());
     QVERIFY(QFileInfo(QStringLiteral(UPDATE_PLUGIN_PATH)).isFile());
     qputenv("FC_UPDATE_PLUGIN_LINGER_MS", "3000");
+    // A silent server is given up on quickly here.
+    BoundedRequest::setDefaultStallTimeoutMs(800);
 }
 
 void TstUpdateDlg::init()
@@ -176,7 +181,7 @@ void TstUpdateDlg::publish(const QByteArray& body, bool withSignature)
 {
     m_server->setFile(kInstallerPath, body);
     if (withSignature)
-        m_server->setFile(kInstallerPath + ".sig", TestSigning::sign(body, m_key.privatePem));
+        m_server->setFile(kInstallerPath + ".sig", TestSigning::signInstaller(kAnnounced, body, m_key.privatePem));
     else
         m_server->removeFile(kInstallerPath + ".sig");
 }
@@ -185,6 +190,7 @@ UpdateDlg* TstUpdateDlg::makeDialog()
 {
     m_dialog = new UpdateDlg;
     m_dialog->setProgramFolder(m_folder->path());
+    m_dialog->setAnnouncedVersion(QString::fromLatin1(kAnnounced) + QStringLiteral("\r\n"));
     m_dialog->show();
     return m_dialog;
 }
@@ -192,35 +198,45 @@ UpdateDlg* TstUpdateDlg::makeDialog()
 void TstUpdateDlg::changeLog_data()
 {
     QTest::addColumn<QByteArray>("body");   // empty: the server has no change log
+    QTest::addColumn<int>("behaviour");     // SimHttpServer::Behaviour of the change log
     QTest::addColumn<QString>("plainText");  // what the box shows
     QTest::addColumn<bool>("bold");         // shown formatted
 
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     QVERIFY(gbk);
+    const int normal = int(SimHttpServer::Behaviour::Normal);
     const QString notes = QStringLiteral("1. 修复航线显示\n2. 新增日语界面");
-    QTest::newRow("GBK plain text") << gbk->fromUnicode(notes) << notes << false;
+    QTest::newRow("GBK plain text") << gbk->fromUnicode(notes) << normal << notes << false;
     // A rich-text change log naming a picture on disk: shown formatted, the
     // picture not loaded.
     const QByteArray rich = "<html><body><b>" + gbk->fromUnicode(QStringLiteral("新功能")) + "</b><img src=\""
                             + QUrl::fromLocalFile(QStringLiteral(UPDATE_PLUGIN_PATH)).toEncoded()
                             + "\"><a href=\"http://127.0.0.1:9/\">x</a></body></html>";
-    QTest::newRow("rich text") << rich << QStringLiteral("新功能") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("x") << true;
-    QTest::newRow("no change log (404)") << QByteArray() << QStringLiteral("无法获取更新说明（服务器回复 404）。")
-                                         << false;
+    QTest::newRow("rich text") << rich << normal
+                               << QStringLiteral("新功能") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("x")
+                               << true;
+    QTest::newRow("no change log (404)") << QByteArray() << normal
+                                         << QStringLiteral("无法获取更新说明：服务器应答 HTTP 404。") << false;
+    QTest::newRow("silent server") << QByteArray("V1.0.5") << int(SimHttpServer::Behaviour::Silent)
+                                   << QStringLiteral("无法获取更新说明：服务器在 1 秒内没有响应。") << false;
+    QTest::newRow("endless change log") << QByteArray("V1.0.5") << int(SimHttpServer::Behaviour::Endless)
+                                        << QStringLiteral("无法获取更新说明：服务器的应答超过 64 KiB，已中止。") << false;
 }
 
 void TstUpdateDlg::changeLog()
 {
     QFETCH(QByteArray, body);
+    QFETCH(int, behaviour);
     QFETCH(QString, plainText);
     QFETCH(bool, bold);
     if (body.isEmpty())
         m_server->removeFile(kChangeLogPath);
     else
         m_server->setFile(kChangeLogPath, body);
+    m_server->setBehaviour(SimHttpServer::Behaviour(behaviour));
     UpdateDlg* dlg = makeDialog();
     QCOMPARE(dlg->size(), QSize(390, 300));
-    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui->textEdit->toPlainText(), plainText, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->ui->textEdit->toPlainText(), plainText, 20000);
     QCOMPARE(requestsFor(*m_server, kChangeLogPath), 1);
     QVERIFY(dlg->ui->textEdit->isReadOnly());
     QTextCursor c(dlg->ui->textEdit->document());
@@ -244,6 +260,13 @@ void TstUpdateDlg::installer_data()
     QTest::newRow("replaces an existing installer") << 9728001 << "old installer" << true << "" << true;
     QTest::newRow("9,727,999 bytes") << 9727999 << "old installer" << false << "9727999" << true;
     QTest::newRow("bad signature") << 9728000 << "bad signature" << false << "签名" << true;
+    QTest::newRow("an older installer, genuinely signed") << 9728000 << "older" << false
+                                                          << "不是发布方为版本 V1.0.5 签名的安装程序" << true;
+    QTest::newRow("signature over the file alone") << 9728000 << "file only" << false
+                                                   << "不是发布方为版本 V1.0.5 签名的安装程序" << true;
+    QTest::newRow("no version announced") << 9728000 << "no version" << false << "版本号" << false;
+    QTest::newRow("installer stalls halfway") << 9728000 << "stall" << false << "安装程序" << true;
+    QTest::newRow("signature silent") << 9728000 << "signature silent" << false << "安装程序的签名" << true;
     QTest::newRow("missing signature") << 9728000 << "missing signature" << false << "签名" << true;
     QTest::newRow("no key configured") << 9728000 << "no key" << false << "update/publicKey" << false;
     QTest::newRow("update folder cannot be made") << 9728000 << "update is a file" << false << "update" << true;
@@ -269,7 +292,15 @@ void TstUpdateDlg::installer()
     const QByteArray body = installerBody(size);
     publish(body, setup != "missing signature");
     if (setup == "bad signature")
-        m_server->setFile(kInstallerPath + ".sig", TestSigning::sign(body + "x", m_key.privatePem));
+        m_server->setFile(kInstallerPath + ".sig", TestSigning::signInstaller(kAnnounced, body + "x", m_key.privatePem));
+    if (setup == "older")
+        m_server->setFile(kInstallerPath + ".sig", TestSigning::signInstaller("V1.0.3", body, m_key.privatePem));
+    if (setup == "file only")
+        m_server->setFile(kInstallerPath + ".sig", TestSigning::sign(body, m_key.privatePem));
+    if (setup == "stall")
+        m_server->setPathBehaviour(kInstallerPath, SimHttpServer::Behaviour::Stall);
+    if (setup == "signature silent")
+        m_server->setPathBehaviour(kInstallerPath + ".sig", SimHttpServer::Behaviour::Silent);
     if (setup == "no key")
         FcSettings::setValue(QStringLiteral("update/publicKey"), QVariant());
     if (setup == "no update program")
@@ -292,6 +323,8 @@ void TstUpdateDlg::installer()
 
     Notices notices;
     UpdateDlg* dlg = makeDialog();
+    if (setup == "no version")
+        dlg->setAnnouncedVersion(QString());
     QTRY_COMPARE_WITH_TIMEOUT(requestsFor(*m_server, kChangeLogPath), 1, 5000);
     m_server->clearRequests();
     if (setup == "refuse")
@@ -319,7 +352,7 @@ void TstUpdateDlg::installer()
         return;
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(notices.records.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(notices.records.size(), 1, 20000);
     const FcNotice::Record& r = notices.records.first();
     QCOMPARE(r.title, QStringLiteral("更新"));
     QVERIFY2(r.text.contains(told), qPrintable(r.text));
@@ -364,6 +397,8 @@ void TstUpdateDlg::secondPressWhileDownloadingDoesNothing()
 {
     publish(installerBody(9728000));
     m_server->setBehaviour(SimHttpServer::Behaviour::Silent);
+    // The silent download lasts beyond this test's presses.
+    BoundedRequest::setDefaultStallTimeoutMs(60000);
     UpdateDlg* dlg = makeDialog();
     QTest::mouseClick(dlg->ui->pushButton, Qt::LeftButton);
     QVERIFY(!dlg->ui->pushButton->isEnabled());
@@ -372,6 +407,7 @@ void TstUpdateDlg::secondPressWhileDownloadingDoesNothing()
     QMetaObject::invokeMethod(dlg->ui->pushButton, "click");
     QTest::qWait(300);
     QCOMPARE(requestsFor(*m_server, kInstallerPath), 1);
+    BoundedRequest::setDefaultStallTimeoutMs(800);
 }
 
 QTEST_MAIN(TstUpdateDlg)
