@@ -31,18 +31,6 @@ uint8_t LinkScrambler::deriveKeyByte(const uint8_t* key, uint16_t length)
     return s[uint8_t(s[i] + s[j])];
 }
 
-void LinkScrambler::encrypt(uint8_t& b) const
-{
-    const uint8_t x = b ^ m_keyByte;
-    b = uint8_t((x << 3) | (x >> 5));
-}
-
-void LinkScrambler::decrypt(uint8_t& b) const
-{
-    const uint8_t x = uint8_t((b >> 3) | (b << 5));
-    b = x ^ m_keyByte;
-}
-
 void LinkScrambler::encrypt(QByteArray& data) const
 {
     for (char& c : data) {

@@ -236,9 +236,10 @@ void WorkerThread::readDate()
     m_readQueued = false;
     if (!serialPort || !m_scrambler)
         return;
-    QByteArray data = serialPort->readAll();
+    const QByteArray data = serialPort->readAll();
+    const char* bytes = data.constData();
     for (int i = 0; i < data.size(); ++i) {
-        uint8_t b = static_cast<uint8_t>(data[i]);
+        uint8_t b = static_cast<uint8_t>(bytes[i]);
         m_scrambler->decrypt(b);
         if (!m_parser.feed(b))
             continue;
