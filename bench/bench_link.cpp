@@ -113,16 +113,17 @@ ParserResult parserThroughput(int mebibytes)
         uint32_t sink = 0;
         QElapsedTimer t;
         t.start();
-        const char* w = wire.constData();
-        for (int i = 0; i < wire.size(); ++i) {
-            uint8_t b = uint8_t(w[i]);
-            sc.decrypt(b);
-            if (!parser.feed(b))
-                continue;
-            do {
-                ++frames;
-                sink += parser.frame().msgId;
-            } while (parser.next());
+        // As the worker reads: unscramble what one read brought, then parse it.
+        constexpr int kRead = 4096;
+        for (int at = 0; at < wire.size(); at += kRead) {
+            QByteArray read = wire.mid(at, kRead);
+            sc.decrypt(read);
+            parser.feed(reinterpret_cast<const uint8_t*>(read.constData()), size_t(read.size()),
+                        [&](const LinkFrame& f) {
+                            ++frames;
+                            sink += f.msgId;
+                            return true;
+                        });
         }
         const qint64 ns = std::max<qint64>(t.nsecsElapsed(), 1);
         const double mbs = double(wire.size()) / (1024.0 * 1024.0) / (double(ns) / 1e9);

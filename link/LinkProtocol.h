@@ -156,6 +156,46 @@ public:
     const LinkFrame& frame() const { return m_ready[m_readyIndex]; }
     void reset();
 
+    // Feeds n bytes, the same as one feed() each, and hands every accepted
+    // frame to onFrame(const LinkFrame&) in order; when that returns false
+    // the rest of the bytes is not fed. Returns the number of bytes fed.
+    template <class OnFrame>
+    size_t feed(const uint8_t* data, size_t n, OnFrame&& onFrame)
+    {
+        const uint64_t base = m_pos; // stream position of data[0]
+        size_t i = 0;
+        m_readyCount = 0;
+        while (i < n) {
+            // Up to the next byte a candidate waits for, a byte only needs
+            // keeping unless it opens a candidate.
+            const uint64_t toEvent = m_nextEvent - (base + i);
+            const size_t stop = toEvent < n - i ? i + size_t(toEvent) : n;
+            for (; i < stop; ++i) {
+                const uint8_t b = data[i];
+                m_ring[(base + i) & kRingMask] = b;
+                if (b == kStartByte)
+                    break;
+            }
+            if (i == n)
+                break;
+            const uint8_t b = data[i];
+            m_ring[(base + i) & kRingMask] = b;
+            m_pos = base + i + 1;
+            ++i;
+            if (!event(b, base + i - 1))
+                continue;
+            do {
+                if (!onFrame(frame())) {
+                    m_readyCount = 0;
+                    return i;
+                }
+            } while (next());
+            m_readyCount = 0;
+        }
+        m_pos = base + n;
+        return n;
+    }
+
 private:
     // Every candidate still kept started within the last longest frame (one
     // that passed and waits lies inside an open one), so the ring holds all

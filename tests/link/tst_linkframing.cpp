@@ -48,17 +48,15 @@ struct WireReader {
     const LinkScrambler& sc;
     FrameParser parser;
     QList<LinkFrame> frames;
-    void feed(const QByteArray& wire)
+    void feed(QByteArray wire)
     {
-        for (char c : wire) {
-            uint8_t b = uint8_t(c);
-            sc.decrypt(b);
-            if (!parser.feed(b))
-                continue;
-            do
-                frames.append(parser.frame());
-            while (parser.next());
-        }
+        sc.decrypt(wire);
+        const size_t fed = parser.feed(reinterpret_cast<const uint8_t*>(wire.constData()), size_t(wire.size()),
+                                       [this](const LinkFrame& f) {
+                                           frames.append(f);
+                                           return true;
+                                       });
+        QCOMPARE(fed, size_t(wire.size()));
     }
 };
 
@@ -325,6 +323,19 @@ private slots:
                 sc.decrypt(b);
                 QCOMPARE(int(b), v);
             }
+            // Whole reads, of a length that is no multiple of eight, too.
+            QByteArray all;
+            for (int v = 0; v < 261; ++v)
+                all.append(char(v));
+            QByteArray wire = all;
+            sc.encrypt(wire);
+            for (int i = 0; i < wire.size(); ++i) {
+                uint8_t b = uint8_t(all[i]);
+                sc.encrypt(b);
+                QCOMPARE(uint8_t(wire[i]), b);
+            }
+            sc.decrypt(wire);
+            QCOMPARE(wire, all);
         }
         QVERIFY(keyBytes.size() > 100);
     }
@@ -488,9 +499,11 @@ private slots:
             }
             QVERIFY2(expected.size() > 300, qPrintable(QString::number(expected.size())));
 
+            // One byte at a time, and in reads of any length.
             LinkScrambler sc;
             const QByteArray wire = scrambled(plain, sc);
             QList<QPair<int, QByteArray>> seen;
+            QList<QByteArray> seenInReads;
             FrameParser parser;
             for (int i = 0; i < wire.size(); ++i) {
                 uint8_t b = uint8_t(wire[i]);
@@ -502,6 +515,19 @@ private slots:
                     seen.append({i, buildFrame(f.msgId, f.systemId, f.componentId, f.sequence, f.payloadBytes())});
                 } while (parser.next());
             }
+            QRandomGenerator rng(seed);
+            FrameParser inReads;
+            for (int at = 0; at < wire.size();) {
+                QByteArray read = wire.mid(at, int(rng.bounded(1, 700)));
+                at += read.size();
+                sc.decrypt(read);
+                inReads.feed(reinterpret_cast<const uint8_t*>(read.constData()), size_t(read.size()),
+                             [&](const LinkFrame& f) {
+                                 seenInReads.append(buildFrame(f.msgId, f.systemId, f.componentId,
+                                                               f.sequence, f.payloadBytes()));
+                                 return true;
+                             });
+            }
             for (int k = 0; k < qMin(seen.size(), expected.size()); ++k) {
                 if (seen[k] != expected[k])
                     QFAIL(qPrintable(QStringLiteral("seed %1, frame %2: at byte %3 got %4, expected at byte %5 %6")
@@ -511,7 +537,32 @@ private slots:
                                          .arg(QString::fromLatin1(expected[k].second.toHex(' ')))));
             }
             QCOMPARE(seen.size(), expected.size());
+            QCOMPARE(seenInReads.size(), expected.size());
+            for (int k = 0; k < expected.size(); ++k)
+                QCOMPARE(seenInReads[k], expected[k].second);
         }
+    }
+
+    // The reader can stop after any frame: the bytes after it are not fed.
+    void readStopsAfterAFrame()
+    {
+        const QByteArray a = buildFrame(MSG_HEARTBEAT, 1, 1, 1, QByteArray(9, '\1'));
+        const QByteArray b = buildFrame(MSG_HEARTBEAT, 1, 1, 2, QByteArray(9, '\2'));
+        const QByteArray both = a + b;
+        FrameParser parser;
+        QList<int> seqs;
+        const auto* p = reinterpret_cast<const uint8_t*>(both.constData());
+        QCOMPARE(parser.feed(p, size_t(both.size()), [&](const LinkFrame& f) {
+            seqs.append(f.sequence);
+            return false;
+        }), size_t(a.size()));
+        QCOMPARE(seqs, QList<int>{1});
+        // The rest, fed later, completes the second frame on its own.
+        QCOMPARE(parser.feed(p + a.size(), size_t(b.size()), [&](const LinkFrame& f) {
+            seqs.append(f.sequence);
+            return true;
+        }), size_t(b.size()));
+        QCOMPARE(seqs, (QList<int>{1, 2}));
     }
 
     // A long frame that holds start bytes and short frames in its payload is
