@@ -2,7 +2,10 @@
 // values against the simulated controller, beside the floor the link's own
 // pacing sets, and the receive path's throughput over scrambled frames.
 //
-// Usage: bench_link [runs]   (default 3 runs of the read sweep)
+// Usage: bench_link [runs] [MiB]   (default 3 runs of the read sweep, 16 MiB
+// through the parser; 0 runs measures the parser alone, for example under
+// valgrind --tool=callgrind, where instruction counts are steadier than
+// wall time on a loaded machine)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -80,7 +83,7 @@ struct ParserResult {
     qint64 frames = 0;
 };
 
-ParserResult parserThroughput()
+ParserResult parserThroughput(int mebibytes)
 {
     // A telemetry mix as the controller streams it.
     QList<QByteArray> plain;
@@ -99,7 +102,7 @@ ParserResult parserThroughput()
         block += f;
     sc.encrypt(block);
     QByteArray wire;
-    while (wire.size() < 16 * 1024 * 1024)
+    while (wire.size() < mebibytes * 1024 * 1024)
         wire += block;
     const qint64 framesPerBlock = plain.size();
 
@@ -110,15 +113,17 @@ ParserResult parserThroughput()
         uint32_t sink = 0;
         QElapsedTimer t;
         t.start();
-        for (int i = 0; i < wire.size(); ++i) {
-            uint8_t b = uint8_t(wire[i]);
-            sc.decrypt(b);
-            if (!parser.feed(b))
-                continue;
-            do {
-                ++frames;
-                sink += parser.frame().msgId;
-            } while (parser.next());
+        // As the worker reads: unscramble what one read brought, then parse it.
+        constexpr int kRead = 4096;
+        for (int at = 0; at < wire.size(); at += kRead) {
+            QByteArray read = wire.mid(at, kRead);
+            sc.decrypt(read);
+            parser.feed(reinterpret_cast<const uint8_t*>(read.constData()), size_t(read.size()),
+                        [&](const LinkFrame& f) {
+                            ++frames;
+                            sink += f.msgId;
+                            return true;
+                        });
         }
         const qint64 ns = std::max<qint64>(t.nsecsElapsed(), 1);
         const double mbs = double(wire.size()) / (1024.0 * 1024.0) / (double(ns) / 1e9);
@@ -142,10 +147,12 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;
+    const int runs = argc > 1 ? std::max(0, QByteArray(argv[1]).toInt()) : 3;
+    const int mebibytes = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 16;
     const int floorMs = kSweepFrames * kFramePauseMs;
 
-    std::printf("read sweep against the simulated controller (%d runs)\n", runs);
+    if (runs > 0)
+        std::printf("read sweep against the simulated controller (%d runs)\n", runs);
     QList<qint64> times;
     for (int r = 0; r < runs; ++r) {
         qint64 connectMs = -1;
@@ -166,7 +173,7 @@ int main(int argc, char** argv)
                     static_cast<long long>(median - floorMs));
     }
 
-    const ParserResult p = parserThroughput();
+    const ParserResult p = parserThroughput(mebibytes);
     const double bytesPerSecond = p.mbPerSecond * 1024.0 * 1024.0;
     std::printf("parser (unscramble + parse): %.1f MB/s over scrambled telemetry frames\n", p.mbPerSecond);
     std::printf("full 500000-baud stream (%.0f bytes/s): %.4f %% of one core\n", kFullStreamBytesPerSecond,

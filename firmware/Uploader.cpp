@@ -14,20 +14,43 @@
 
 using namespace Bootloader;
 
+bool SerialUploaderPort::isOpen() const { return m_port && m_port->isOpen(); }
+
+qint64 SerialUploaderPort::write(const QByteArray& data) { return m_port ? m_port->write(data) : -1; }
+
+QByteArray SerialUploaderPort::readExactly(int n, int timeoutMs)
+{
+    // The adapter waits on a monotonic clock.
+    return m_port ? m_port->readExactly(n, timeoutMs) : QByteArray();
+}
+
+void SerialUploaderPort::drainInput(int timeoutMs)
+{
+    if (m_port)
+        m_port->drainInput(timeoutMs);
+}
+
+void SerialUploaderPort::pause(int ms) { QThread::msleep(static_cast<unsigned long>(qMax(ms, 0))); }
+
 Uploader::Uploader(SerialPort* port, int fctype, QObject* /*parent*/)
-    : QObject(nullptr), m_port(port), m_fctype(fctype)
+    : QObject(nullptr), m_serial(std::make_unique<SerialUploaderPort>(port)), m_port(m_serial.get()),
+      m_fctype(fctype)
+{
+}
+
+Uploader::Uploader(UploaderPort& port, int fctype, QObject* /*parent*/)
+    : QObject(nullptr), m_port(&port), m_fctype(fctype)
 {
 }
 
 Uploader::~Uploader() = default;
 
-bool Uploader::portUsable() const { return m_port && m_port->isOpen(); }
+bool Uploader::portUsable() const { return m_port->isOpen(); }
 
 int Uploader::recvByte(uint8_t* out, int timeoutMs)
 {
     if (!portUsable())
         return ResultNoPort;
-    // The adapter waits on a monotonic clock.
     const QByteArray b = m_port->readExactly(1, qMax(timeoutMs, 0));
     if (b.size() != 1)
         return ResultTimeout;
@@ -193,9 +216,9 @@ int Uploader::upload(QByteArray image, int target, int total)
 
     const QByteArray token = updateToken(target);
     m_port->write(token);
-    QThread::msleep(kTokenPauseMs);
+    m_port->pause(kTokenPauseMs);
     m_port->write(token);
-    QThread::msleep(kTokenPauseMs);
+    m_port->pause(kTokenPauseMs);
 
     int r = 0;
     int failed = 0;
@@ -225,7 +248,7 @@ int Uploader::upload(QByteArray image, int target, int total)
     if (r != 0)
         return r;
 
-    QThread::msleep(kRebootPauseMs);
+    m_port->pause(kRebootPauseMs);
     reboot();
     return ResultOk;
 }

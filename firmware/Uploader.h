@@ -3,13 +3,15 @@
 // a time and checks the flashed area by CRC-32 over the image's decryption.
 // Runs synchronously in the caller's thread on a port the caller opened (at
 // the bootloader's rate) and keeps open; nothing else may read the port
-// while upload() runs.
+// while upload() runs. The port is the serial adapter, or any UploaderPort.
 
 #include <QByteArray>
 #include <QObject>
 #include <cstdint>
+#include <memory>
 
 #include "BootloaderProtocol.h"
+#include "UploaderPort.h"
 
 class SerialPort;
 struct FirmwarePackage;
@@ -20,6 +22,8 @@ public:
     // The parent is accepted for the usual signature and not used: the
     // object lives on its caller's stack.
     Uploader(SerialPort* port, int fctype, QObject* parent = nullptr);
+    // On another port, which must outlive the object.
+    Uploader(UploaderPort& port, int fctype, QObject* parent = nullptr);
     ~Uploader() override;
 
     // The whole sequence for one image; target 1 is image 1, any other value
@@ -53,7 +57,8 @@ signals:
 private:
     bool portUsable() const;
 
-    SerialPort* m_port = nullptr;
+    std::unique_ptr<SerialUploaderPort> m_serial; // when made on the serial adapter
+    UploaderPort* m_port = nullptr;
     int m_fctype = 0;
     QByteArray m_file;
     int m_progressOffset = 0;

@@ -1,6 +1,7 @@
 #include "LinkProtocol.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 namespace LinkProtocol {
@@ -11,6 +12,38 @@ const uint8_t kCrcExtra[256] = {
 };
 
 std::atomic<uint8_t> g_sequence{0};
+
+// Tables of the same checksum: accumulating byte b into crc is
+// (crc >> 8) ^ T[0][(crc ^ b) & 0xFF], and T[k][i] is the effect of byte i
+// followed by k zero bytes, so four bytes can be taken in one step.
+using CrcTables = std::array<std::array<uint16_t, 256>, 4>;
+constexpr CrcTables makeCrcTables()
+{
+    CrcTables t{};
+    for (int i = 0; i < 256; ++i) {
+        uint8_t x = uint8_t(i);
+        x = uint8_t(x ^ (x << 4));
+        t[0][size_t(i)] = uint16_t((uint16_t(x) << 8) ^ (uint16_t(x) << 3) ^ (x >> 4));
+    }
+    for (size_t k = 1; k < 4; ++k) {
+        for (size_t i = 0; i < 256; ++i)
+            t[k][i] = uint16_t((t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF]);
+    }
+    return t;
+}
+constexpr CrcTables kCrc = makeCrcTables();
+
+uint16_t crcTable(const uint8_t* data, int length, uint16_t crc)
+{
+    int i = 0;
+    for (; i + 4 <= length; i += 4) {
+        const uint16_t x = uint16_t(crc ^ (data[i] | (data[i + 1] << 8)));
+        crc = uint16_t(kCrc[3][x & 0xFF] ^ kCrc[2][x >> 8] ^ kCrc[1][data[i + 2]] ^ kCrc[0][data[i + 3]]);
+    }
+    for (; i < length; ++i)
+        crc = uint16_t((crc >> 8) ^ kCrc[0][(crc ^ data[i]) & 0xFF]);
+    return crc;
+}
 } // namespace
 
 int payloadLength(uint8_t msgId)
@@ -61,12 +94,7 @@ uint16_t crcAccumulate(uint8_t b, uint16_t crc)
     return uint16_t((crc >> 8) ^ (uint16_t(t) << 8) ^ (uint16_t(t) << 3) ^ (t >> 4));
 }
 
-uint16_t crc16(const uint8_t* data, int length, uint16_t crc)
-{
-    for (int i = 0; i < length; ++i)
-        crc = crcAccumulate(data[i], crc);
-    return crc;
-}
+uint16_t crc16(const uint8_t* data, int length, uint16_t crc) { return crcTable(data, length, crc); }
 
 uint8_t crcExtra(uint8_t msgId) { return kCrcExtra[msgId]; }
 
@@ -120,112 +148,153 @@ void putF32(QByteArray& p, int ofs, float v)
     putU32(p, ofs, u);
 }
 
+FrameParser::FrameParser()
+{
+    m_candidates.reserve(64);
+    m_ready.resize(4);
+}
+
 void FrameParser::reset()
 {
-    m_window.clear();
-    m_base = 0;
+    m_pos = 0;
+    m_nextEvent = kNever;
+    m_nextChecksum = kNever;
+    m_lengthAt = kNever;
     m_candidates.clear();
-    m_ready.clear();
+    m_readyCount = 0;
     m_readyIndex = 0;
 }
 
-bool FrameParser::Candidate::plausible() const
+bool FrameParser::plausible(const Candidate& c, uint64_t pos) const
 {
-    return got < kHeaderLength || payloadLength(msgId) == int(length);
+    // Until its id has arrived a candidate may still be anything.
+    if (pos - c.start < uint64_t(kHeaderLength - 1))
+        return true;
+    return payloadLength(at(c.start + 5)) == int(c.length);
 }
 
-void FrameParser::step(Candidate& c, uint8_t b)
+uint16_t FrameParser::checksumOf(const Candidate& c) const
 {
-    const int k = c.got++; // offset of b in the candidate frame
-    if (k == 1) {
-        c.length = b;
-        c.crc = crcAccumulate(b, 0xFFFF);
-    } else if (k < kHeaderLength) {
-        c.crc = crcAccumulate(b, c.crc);
-        if (k == kHeaderLength - 1)
-            c.msgId = b;
-    } else if (k < kHeaderLength + c.length) {
-        c.crc = crcAccumulate(b, c.crc);
-    } else if (k == kHeaderLength + c.length) {
-        if (b != uint8_t(c.crc & 0xFF))
-            c.dead = true;
-    } else if (b != uint8_t(c.crc >> 8)) {
-        c.dead = true;
+    // Length, sequence, system, component, id and payload, then the extra.
+    uint16_t crc = 0xFFFF;
+    const uint64_t first = c.start + 1;
+    const uint64_t end = c.start + kHeaderLength + c.length;
+    const uint64_t split = (first | kRingMask) + 1; // where the ring wraps
+    if (end <= split) {
+        crc = crcTable(m_ring + (first & kRingMask), int(end - first), crc);
     } else {
-        c.valid = true;
+        crc = crcTable(m_ring + (first & kRingMask), int(split - first), crc);
+        crc = crcTable(m_ring, int(end - split), crc);
     }
-    // The extra closes the checksum once the payload is in.
-    if (!c.dead && k == kHeaderLength - 1 + c.length)
-        c.crc = crcAccumulate(crcExtra(c.msgId), c.crc);
+    return crcAccumulate(crcExtra(at(c.start + 5)), crc);
 }
 
-LinkFrame FrameParser::frameAt(const Candidate& c) const
+void FrameParser::accept(const Candidate& c)
 {
-    LinkFrame f;
-    const uint8_t* p = m_window.data() + (c.start - m_base);
-    f.length = p[1];
-    f.sequence = p[2];
-    f.systemId = p[3];
-    f.componentId = p[4];
-    f.msgId = p[5];
-    std::memcpy(f.payload, p + kHeaderLength, f.length);
+    if (m_readyCount == m_ready.size())
+        m_ready.resize(m_ready.size() * 2);
+    LinkFrame& f = m_ready[m_readyCount++];
+    f.length = c.length;
+    f.sequence = at(c.start + 2);
+    f.systemId = at(c.start + 3);
+    f.componentId = at(c.start + 4);
+    f.msgId = at(c.start + 5);
+    const uint64_t first = c.start + kHeaderLength;
+    const int head = int(qMin<uint64_t>(c.length, kRingSize - (first & kRingMask)));
+    std::memcpy(f.payload, m_ring + (first & kRingMask), size_t(head));
+    std::memcpy(f.payload + head, m_ring, size_t(c.length - head));
+    std::memset(f.payload + c.length, 0, sizeof(f.payload) - c.length);
     f.checksum = c.crc;
-    return f;
 }
 
-void FrameParser::settle()
+void FrameParser::settle(uint64_t pos)
 {
     for (;;) {
         m_candidates.erase(std::remove_if(m_candidates.begin(), m_candidates.end(),
-                                          [](const Candidate& c) { return c.dead; }),
+                                          [](const Candidate& c) { return c.stage == Stage::Dead; }),
                            m_candidates.end());
         auto v = std::find_if(m_candidates.begin(), m_candidates.end(),
-                              [](const Candidate& c) { return c.valid; });
+                              [](const Candidate& c) { return c.stage == Stage::Valid; });
         if (v == m_candidates.end())
             return;
         // An earlier, open and well-formed candidate has the first claim.
-        if (std::any_of(m_candidates.begin(), v, [](const Candidate& c) { return c.plausible(); }))
+        if (std::any_of(m_candidates.begin(), v, [&](const Candidate& c) { return plausible(c, pos); }))
             return;
-        m_ready.push_back(frameAt(*v));
+        accept(*v);
         // Everything that started before the accepted frame's end overlaps it.
-        const qint64 end = v->start + v->length + kFrameOverhead;
+        const uint64_t end = v->start + v->length + kFrameOverhead;
         m_candidates.erase(m_candidates.begin(),
-                           std::find_if(m_candidates.begin(), m_candidates.end(),
+                           std::find_if(v, m_candidates.end(),
                                         [end](const Candidate& c) { return c.start >= end; }));
     }
 }
 
-bool FrameParser::feed(uint8_t b)
+uint64_t FrameParser::nextChecksumEvent() const
 {
-    m_ready.clear();
+    uint64_t next = kNever;
+    for (const Candidate& c : m_candidates) {
+        if (c.stage != Stage::Length && c.next < next)
+            next = c.next;
+    }
+    return next;
+}
+
+bool FrameParser::event(uint8_t b, uint64_t pos)
+{
     m_readyIndex = 0;
-    const qint64 pos = m_base + qint64(m_window.size());
-    m_window.push_back(b);
-    for (Candidate& c : m_candidates) {
-        if (!c.valid)
-            step(c, b);
+    // The candidate opened by the byte before takes its length.
+    if (pos == m_lengthAt) {
+        Candidate& c = m_candidates.back();
+        c.length = b;
+        c.next = c.start + kHeaderLength + b;
+        c.stage = Stage::ChecksumLow;
+        m_nextChecksum = qMin(m_nextChecksum, c.next);
+        m_lengthAt = kNever;
+    }
+    bool decided = false; // a candidate passed or failed its checksum
+    if (pos == m_nextChecksum) {
+        for (Candidate& c : m_candidates) {
+            if (c.next != pos)
+                continue;
+            if (c.stage == Stage::ChecksumLow) {
+                c.crc = checksumOf(c);
+                if (b == uint8_t(c.crc & 0xFF)) {
+                    c.next = pos + 1;
+                    c.stage = Stage::ChecksumHigh;
+                } else {
+                    c.next = kNever;
+                    c.stage = Stage::Dead;
+                    decided = true;
+                }
+            } else if (c.stage == Stage::ChecksumHigh) {
+                c.next = kNever;
+                c.stage = b == uint8_t(c.crc >> 8) ? Stage::Valid : Stage::Dead;
+                decided = true;
+            }
+        }
     }
     if (b == kStartByte) {
         Candidate c;
         c.start = pos;
+        c.next = pos + 1;
         m_candidates.push_back(c);
+        m_lengthAt = pos + 1;
     }
-    settle();
-    // Keep only the bytes the open candidates still need.
-    if (m_candidates.empty()) {
-        m_window.clear();
-        m_base = pos + 1;
-    } else if (m_candidates.front().start - m_base > 1024) {
-        const qint64 drop = m_candidates.front().start - m_base;
-        m_window.erase(m_window.begin(), m_window.begin() + drop);
-        m_base += drop;
+    if (decided) {
+        settle(pos);
+        // The frame accepted may have taken the candidate just opened.
+        if (m_lengthAt != kNever && (m_candidates.empty() || m_candidates.back().start != pos))
+            m_lengthAt = kNever;
     }
-    return !m_ready.empty();
+    if (pos == m_nextChecksum || decided)
+        m_nextChecksum = nextChecksumEvent();
+    m_nextEvent = qMin(m_nextChecksum, m_lengthAt);
+    return m_readyCount > 0;
 }
 
 bool FrameParser::next()
 {
-    if (m_readyIndex + 1 >= m_ready.size())
+    if (m_readyIndex + 1 >= m_readyCount)
         return false;
     ++m_readyIndex;
     return true;

@@ -132,35 +132,104 @@ void putI16(QByteArray& p, int ofs, int16_t v);
 // accepted unless an earlier candidate that overlaps it is still open and
 // looks well-formed (its length byte is the known length of its id); it then
 // waits for that one to fail, or is dropped as data of it when it passes.
+//
+// A candidate is looked at only at its length byte and its two checksum
+// bytes; its checksum is computed then, over the bytes kept in a ring, so
+// the bytes between cost a store and a comparison.
 class FrameParser {
 public:
+    FrameParser();
+
     // Feeds one byte; returns true when it completed an accepted frame, which
     // is then available through frame() until the next feed. One byte may
     // complete more than one frame: next() moves to the following one.
-    bool feed(uint8_t b);
+    bool feed(uint8_t b)
+    {
+        const uint64_t pos = m_pos++;
+        m_ring[pos & kRingMask] = b;
+        m_readyCount = 0;
+        if (pos < m_nextEvent && b != kStartByte)
+            return false;
+        return event(b, pos);
+    }
     bool next();
     const LinkFrame& frame() const { return m_ready[m_readyIndex]; }
     void reset();
 
-private:
-    struct Candidate {
-        qint64 start = 0;  // stream position of its start byte
-        int got = 1;       // bytes taken, the start byte included
-        uint16_t crc = 0xFFFF;
-        uint8_t length = 0;
-        uint8_t msgId = 0;
-        bool valid = false;
-        bool dead = false;
-        bool plausible() const;
-    };
-    void step(Candidate& c, uint8_t b);
-    void settle();
-    LinkFrame frameAt(const Candidate& c) const;
+    // Feeds n bytes, the same as one feed() each, and hands every accepted
+    // frame to onFrame(const LinkFrame&) in order; when that returns false
+    // the rest of the bytes is not fed. Returns the number of bytes fed.
+    template <class OnFrame>
+    size_t feed(const uint8_t* data, size_t n, OnFrame&& onFrame)
+    {
+        const uint64_t base = m_pos; // stream position of data[0]
+        size_t i = 0;
+        m_readyCount = 0;
+        while (i < n) {
+            // Up to the next byte a candidate waits for, a byte only needs
+            // keeping unless it opens a candidate.
+            const uint64_t toEvent = m_nextEvent - (base + i);
+            const size_t stop = toEvent < n - i ? i + size_t(toEvent) : n;
+            for (; i < stop; ++i) {
+                const uint8_t b = data[i];
+                m_ring[(base + i) & kRingMask] = b;
+                if (b == kStartByte)
+                    break;
+            }
+            if (i == n)
+                break;
+            const uint8_t b = data[i];
+            m_ring[(base + i) & kRingMask] = b;
+            m_pos = base + i + 1;
+            ++i;
+            if (!event(b, base + i - 1))
+                continue;
+            do {
+                if (!onFrame(frame())) {
+                    m_readyCount = 0;
+                    return i;
+                }
+            } while (next());
+            m_readyCount = 0;
+        }
+        m_pos = base + n;
+        return n;
+    }
 
-    std::vector<uint8_t> m_window; // bytes from stream position m_base on
-    qint64 m_base = 0;
+private:
+    // Every candidate still kept started within the last longest frame (one
+    // that passed and waits lies inside an open one), so the ring holds all
+    // the bytes any of them still needs.
+    static constexpr uint64_t kRingSize = 512;
+    static constexpr uint64_t kRingMask = kRingSize - 1;
+    static_assert(kRingSize >= kMaxPayload + kFrameOverhead, "ring too small");
+    static constexpr uint64_t kNever = ~uint64_t(0);
+
+    enum class Stage : uint8_t { Length, ChecksumLow, ChecksumHigh, Valid, Dead };
+    struct Candidate {
+        uint64_t start = 0; // stream position of its start byte
+        uint64_t next = 0;  // position of the byte it waits for
+        uint16_t crc = 0;
+        uint8_t length = 0;
+        Stage stage = Stage::Length;
+    };
+
+    bool event(uint8_t b, uint64_t pos);
+    uint64_t nextChecksumEvent() const;
+    void settle(uint64_t pos);
+    bool plausible(const Candidate& c, uint64_t pos) const;
+    uint8_t at(uint64_t pos) const { return m_ring[pos & kRingMask]; }
+    uint16_t checksumOf(const Candidate& c) const;
+    void accept(const Candidate& c);
+
+    uint8_t m_ring[kRingSize] = {};
+    uint64_t m_pos = 0;
+    uint64_t m_nextEvent = kNever;    // the earlier of the two below
+    uint64_t m_nextChecksum = kNever; // the first checksum byte any candidate waits for
+    uint64_t m_lengthAt = kNever;     // the length byte of the candidate opened last
     std::vector<Candidate> m_candidates; // in order of their start
-    std::vector<LinkFrame> m_ready;
+    std::vector<LinkFrame> m_ready;      // the first m_readyCount are this byte's
+    size_t m_readyCount = 0;
     size_t m_readyIndex = 0;
 };
 

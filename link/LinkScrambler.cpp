@@ -2,6 +2,7 @@
 
 #include "FcSettings.h"
 
+#include <cstring>
 #include <utility>
 
 LinkScrambler::LinkScrambler() : LinkScrambler(FcSettings::linkKey()) {}
@@ -31,18 +32,6 @@ uint8_t LinkScrambler::deriveKeyByte(const uint8_t* key, uint16_t length)
     return s[uint8_t(s[i] + s[j])];
 }
 
-void LinkScrambler::encrypt(uint8_t& b) const
-{
-    const uint8_t x = b ^ m_keyByte;
-    b = uint8_t((x << 3) | (x >> 5));
-}
-
-void LinkScrambler::decrypt(uint8_t& b) const
-{
-    const uint8_t x = uint8_t((b >> 3) | (b << 5));
-    b = x ^ m_keyByte;
-}
-
 void LinkScrambler::encrypt(QByteArray& data) const
 {
     for (char& c : data) {
@@ -54,9 +43,18 @@ void LinkScrambler::encrypt(QByteArray& data) const
 
 void LinkScrambler::decrypt(QByteArray& data) const
 {
-    for (char& c : data) {
-        uint8_t b = uint8_t(c);
-        decrypt(b);
-        c = char(b);
+    // Eight bytes a step: each byte rotated right by 3 within itself, then
+    // the key byte in every lane.
+    auto* p = reinterpret_cast<uint8_t*>(data.data());
+    const int n = data.size();
+    const uint64_t key = 0x0101010101010101ull * m_keyByte;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x;
+        std::memcpy(&x, p + i, 8);
+        x = (((x >> 3) & 0x1F1F1F1F1F1F1F1Full) | ((x << 5) & 0xE0E0E0E0E0E0E0E0ull)) ^ key;
+        std::memcpy(p + i, &x, 8);
     }
+    for (; i < n; ++i)
+        decrypt(p[i]);
 }

@@ -12,8 +12,16 @@ public:
 
     static uint8_t deriveKeyByte(const uint8_t* key, uint16_t length);
 
-    void encrypt(uint8_t& byte) const;
-    void decrypt(uint8_t& byte) const;
+    void encrypt(uint8_t& b) const
+    {
+        const uint8_t x = b ^ m_keyByte;
+        b = uint8_t((x << 3) | (x >> 5));
+    }
+    void decrypt(uint8_t& b) const
+    {
+        const uint8_t x = uint8_t((b >> 3) | (b << 5));
+        b = x ^ m_keyByte;
+    }
     void encrypt(QByteArray& data) const;
     void decrypt(QByteArray& data) const;
 

@@ -238,17 +238,12 @@ void WorkerThread::readDate()
     if (!serialPort || !m_scrambler)
         return;
     QByteArray data = serialPort->readAll();
-    for (int i = 0; i < data.size(); ++i) {
-        uint8_t b = static_cast<uint8_t>(data[i]);
-        m_scrambler->decrypt(b);
-        if (!m_parser.feed(b))
-            continue;
-        do {
-            handleMessage(m_parser.frame());
-            // A decoder may have closed the port (or a later one may switch
-            // it); the rest of this read belongs to nobody then.
-            if (!serialPort)
-                return;
-        } while (m_parser.next());
-    }
+    m_scrambler->decrypt(data);
+    m_parser.feed(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()),
+                  [this](const LinkProtocol::LinkFrame& frame) {
+                      handleMessage(frame);
+                      // A decoder may have closed the port (or a later one may
+                      // switch it); the rest of this read belongs to nobody then.
+                      return serialPort != nullptr;
+                  });
 }

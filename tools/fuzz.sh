@@ -5,18 +5,22 @@
 #   tools/fuzz.sh TARGET SECONDS   run one target for that long
 #   tools/fuzz.sh --smoke          every target for FUZZ_SMOKE_SECONDS (15) each
 #   tools/fuzz.sh --list           the targets
+#   tools/fuzz.sh --seeds          write the seeds of the link and bootloader targets anew
 #
-# Targets: fuzz_link_bytes, fuzz_link_frames, fuzz_firmware_package. Each
-# starts from its seeds in fuzz/corpus/<name without fuzz_>; what it finds
-# new goes to the build directory, never into the committed seeds. A crash,
-# a hang (10 s per input), a leak or a sanitizer report ends it with a
-# failure and leaves the input under $FUZZ_BUILD_DIR/artifacts.
+# Targets: fuzz_link_bytes, fuzz_link_frames, fuzz_firmware_package,
+# fuzz_bootloader. Each starts from its seeds in fuzz/corpus/<name without
+# fuzz_>; what it finds new goes to the build directory, never into the
+# committed seeds. A crash, a hang (10 s per input), a leak or a sanitizer
+# report ends it with a failure and leaves the input under
+# $FUZZ_BUILD_DIR/artifacts. The seeds of the link and bootloader targets
+# are written by fuzz/make_seeds.cpp (--seeds); commit them with it.
+# FUZZ_JOBS sets the build's parallel jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-targets=(fuzz_link_bytes fuzz_link_frames fuzz_firmware_package)
+targets=(fuzz_link_bytes fuzz_link_frames fuzz_firmware_package fuzz_bootloader)
 
-usage() { sed -n '5,8p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 2; }
+usage() { sed -n '5,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 2; }
 [ $# -ge 1 ] || usage
 if [ "$1" = "--list" ]; then printf '%s\n' "${targets[@]}"; exit 0; fi
 
@@ -28,7 +32,16 @@ for tool in clang clang++; do
 done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFC_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzzers
+
+if [ "$1" = "--seeds" ]; then
+  cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target make_seeds
+  QT_QPA_PLATFORM=offscreen \
+  ASAN_OPTIONS="detect_leaks=0" QT_LOGGING_RULES="*.debug=false" \
+    "$build/fuzz/make_seeds" "$root/fuzz/corpus"
+  exit 0
+fi
+
+cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target fuzzers
 
 run() {
   local target="$1" seconds="$2"

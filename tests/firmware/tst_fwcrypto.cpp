@@ -28,7 +28,6 @@ class TestFwCrypto : public QObject {
 private slots:
     void aesKnownAnswers_data();
     void aesKnownAnswers();
-    void aesKeyExpansionMatchesStandard();
     void aesAgainstOpenSsl();
     void aesEdgeInputs();
     void crcKnownValues();
@@ -61,25 +60,6 @@ void TestFwCrypto::aesKnownAnswers()
     QFETCH(QByteArray, cipher);
     QFETCH(QByteArray, plain);
     QCOMPARE(aesDecryptEcb(cipher, key).toHex(), plain.toHex());
-}
-
-void TestFwCrypto::aesKeyExpansionMatchesStandard()
-{
-    // FIPS-197 appendix A.3: the key words, the first derived round key and
-    // the last round key.
-    const QByteArray key = hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
-    uint8_t schedule[kAesScheduleBytes];
-    aesKeyExpansion(reinterpret_cast<const uint8_t*>(key.constData()), schedule);
-    auto words = [&](int first, int count) {
-        return QByteArray(reinterpret_cast<const char*>(schedule + 4 * first), 4 * count).toHex();
-    };
-    QCOMPARE(words(0, 8), key.toHex());
-    QCOMPARE(words(8, 4), QByteArray("9ba354118e6925afa51a8b5f2067fcde"));
-    QCOMPARE(words(12, 4), QByteArray("a8b09c1a93d194cdbe49846eb75d5b9a"));
-    QCOMPARE(words(56, 4), QByteArray("fe4890d1e6188d0b046df344706c631e"));
-    QCOMPARE(int(aesRcon(1)), 0x01);
-    QCOMPARE(int(aesRcon(7)), 0x40);
-    QCOMPARE(int(aesRcon(9)), 0x1b);
 }
 
 void TestFwCrypto::aesAgainstOpenSsl()

@@ -7,11 +7,13 @@
 #include "BootloaderProtocol.h"
 #include "FcConstants.h"
 #include "FcSettings.h"
+#include "FirmwareCrc.h"
 #include "FwTestUtil.h"
 #include "PtyBootloaderPeer.h"
 #include "SerialPort.h"
 #include "SimBootloader.h"
 #include "Uploader.h"
+#include "UploaderPort.h"
 
 #include <atomic>
 #include <chrono>
@@ -67,6 +69,7 @@ private slots:
     void freshObjectWithOtherTarget();
     void noisyLineEndsUpload();
     void noOrClosedPort();
+    void waitsAreTheProtocolDeadlines();
 
 private:
     // Enters the bootloader for fctype and opens the tool's side at the
@@ -324,6 +327,62 @@ void TestUploader::noOrClosedPort()
     SerialPort closed(QStringLiteral("/dev/null-no-such-port"));
     Uploader onClosed(&closed, 2, nullptr);
     QCOMPARE(onClosed.upload(QByteArray(16, 'x'), 1, 16), int(ResultNoPort));
+}
+
+namespace {
+// A port that answers from prepared bytes at once and notes every wait the
+// client asks of it.
+class NotingPort : public UploaderPort {
+public:
+    explicit NotingPort(const QByteArray& replies) : m_replies(replies) {}
+    bool isOpen() const override { return true; }
+    qint64 write(const QByteArray& data) override { return data.size(); }
+    QByteArray readExactly(int n, int timeoutMs) override
+    {
+        waits << QStringLiteral("read %1").arg(timeoutMs);
+        const QByteArray out = m_replies.left(n);
+        m_replies.remove(0, out.size());
+        return out;
+    }
+    void drainInput(int) override { waits << QStringLiteral("drain"); }
+    void pause(int ms) override { waits << QStringLiteral("pause %1").arg(ms); }
+    QStringList waits;
+
+private:
+    QByteArray m_replies;
+};
+} // namespace
+
+void TestUploader::waitsAreTheProtocolDeadlines()
+{
+    // One image of one program frame on a port of another kind: the client
+    // still asks for its own deadlines and pauses, in milliseconds: 1000 for
+    // a status reply, 30000 for the erase's, 5000 for each data byte, 50
+    // after each update command text and 20 before the reboot.
+    const QByteArray plain = FwTest::randomBytes(128, 17);
+    const QByteArray cipher = FwTest::encryptEcb(plain, FwTest::testKeyOther());
+    const QByteArray ok = QByteArray::fromHex("1210");
+    const QByteArray flashSize = QByteArray::fromHex("00100000"); // 4096
+    QByteArray crc(4, '\0');
+    const quint32 sum = fwImageCrc(plain, 128, 4096);
+    for (int i = 0; i < 4; ++i)
+        crc[i] = char(sum >> (8 * i));
+    NotingPort port(ok + ok + ok + flashSize + ok + crc);
+    Uploader up(port, 2);
+    QCOMPARE(up.upload(cipher, 1, 128), 0);
+    QStringList expected{"pause 50", "pause 50", "drain", "read 1000", "read 1000", "read 30000", "read 30000",
+                         "read 1000", "read 1000"};
+    expected << "read 5000" << "read 5000" << "read 5000" << "read 5000" << "read 1000" << "read 1000";
+    expected << "read 5000" << "read 5000" << "read 5000" << "read 5000" << "pause 20";
+    QCOMPARE(port.waits, expected);
+
+    // Nothing answers: five sync attempts, each waiting its full second for
+    // the first reply byte, and the upload ends with the receive timeout.
+    NotingPort silent{QByteArray()};
+    Uploader none(silent, 2);
+    QCOMPARE(none.upload(cipher, 1, 128), int(ResultTimeout));
+    QCOMPARE(silent.waits.count(QStringLiteral("read 1000")), 5);
+    QCOMPARE(silent.waits.count(QStringLiteral("drain")), 5);
 }
 
 QTEST_GUILESS_MAIN(TestUploader)

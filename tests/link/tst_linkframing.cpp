@@ -48,17 +48,15 @@ struct WireReader {
     const LinkScrambler& sc;
     FrameParser parser;
     QList<LinkFrame> frames;
-    void feed(const QByteArray& wire)
+    void feed(QByteArray wire)
     {
-        for (char c : wire) {
-            uint8_t b = uint8_t(c);
-            sc.decrypt(b);
-            if (!parser.feed(b))
-                continue;
-            do
-                frames.append(parser.frame());
-            while (parser.next());
-        }
+        sc.decrypt(wire);
+        const size_t fed = parser.feed(reinterpret_cast<const uint8_t*>(wire.constData()), size_t(wire.size()),
+                                       [this](const LinkFrame& f) {
+                                           frames.append(f);
+                                           return true;
+                                       });
+        QCOMPARE(fed, size_t(wire.size()));
     }
 };
 
@@ -71,6 +69,92 @@ QByteArray frameWithExtra(uint8_t msgId, const QByteArray& payload, uint8_t extr
     p[6 + payload.size()] = uint8_t(crc & 0xFF);
     p[7 + payload.size()] = uint8_t(crc >> 8);
     return f;
+}
+
+// The acceptance rule written out plainly, every open candidate taking every
+// byte: the parser must accept exactly what this accepts, at the same byte.
+struct PlainParser {
+    struct Candidate {
+        qint64 start = 0;
+        QByteArray bytes;
+        bool valid = false;
+        bool dead = false;
+        int length() const { return bytes.size() > 1 ? uint8_t(bytes[1]) : -1; }
+        bool plausible() const
+        {
+            return bytes.size() < 6 || payloadLength(uint8_t(bytes[5])) == length();
+        }
+    };
+    std::vector<Candidate> open;
+    qint64 pos = 0;
+
+    QList<QByteArray> feed(uint8_t b)
+    {
+        for (Candidate& c : open) {
+            if (c.valid)
+                continue;
+            c.bytes.append(char(b));
+            const int n = c.length();
+            if (n < 0 || c.bytes.size() < n + 7)
+                continue;
+            const auto* p = reinterpret_cast<const uint8_t*>(c.bytes.constData());
+            const uint16_t crc = crcAccumulate(crcExtra(p[5]), crc16(p + 1, 5 + n));
+            if (c.bytes.size() == n + 7)
+                c.dead = p[n + 6] != uint8_t(crc & 0xFF);
+            else
+                (p[n + 7] == uint8_t(crc >> 8) ? c.valid : c.dead) = true;
+        }
+        if (b == kStartByte)
+            open.push_back(Candidate{pos, QByteArray(1, char(b))});
+        ++pos;
+        QList<QByteArray> accepted;
+        for (;;) {
+            open.erase(std::remove_if(open.begin(), open.end(), [](const Candidate& c) { return c.dead; }),
+                       open.end());
+            auto v = std::find_if(open.begin(), open.end(), [](const Candidate& c) { return c.valid; });
+            if (v == open.end() || std::any_of(open.begin(), v, [](const Candidate& c) { return c.plausible(); }))
+                return accepted;
+            accepted.append(v->bytes);
+            const qint64 end = v->start + v->bytes.size();
+            open.erase(open.begin(), std::find_if(open.begin(), open.end(),
+                                                  [end](const Candidate& c) { return c.start >= end; }));
+        }
+    }
+};
+
+// A stream of what a line can carry: good frames of many lengths, frames
+// whose length is not their id's, payloads full of start bytes or holding
+// whole frames, stray and flipped bytes, cut frames and noise.
+QByteArray roughStream(quint32 seed, int size)
+{
+    QRandomGenerator rng(seed);
+    const uint8_t ids[] = {MSG_HEARTBEAT, MSG_SYS_STATUS, MSG_PARAM_VALUE, MSG_RAW_IMU, MSG_LOG_DATA,
+                           MSG_STATUSTEXT, MSG_DRONE_INFO, MSG_FC_SENSOR_STATUS, 190, 0xEB};
+    QByteArray out;
+    while (out.size() < size) {
+        const uint8_t id = ids[rng.bounded(int(sizeof ids))];
+        int n = payloadLength(id) >= 0 ? payloadLength(id) : int(rng.bounded(256));
+        if (rng.bounded(5) == 0)
+            n = int(rng.bounded(256)); // a length that is not the id's
+        QByteArray payload(n, '\0');
+        const int fill = int(rng.bounded(4));
+        for (int i = 0; i < n; ++i)
+            payload[i] = fill == 0 ? char(kStartByte) : char(rng.bounded(fill == 1 ? 4 : 256) + (fill == 1 ? 0xE9 : 0));
+        if (n > 20 && rng.bounded(3) == 0) {
+            const QByteArray inner = buildFrame(MSG_HEARTBEAT, 1, 1, uint8_t(rng.bounded(256)), QByteArray(9, '\3'));
+            payload.replace(int(rng.bounded(n - inner.size() + 1)), inner.size(), inner);
+        }
+        QByteArray f = buildFrame(id, 1, 1, uint8_t(rng.bounded(256)), payload.left(n));
+        switch (rng.bounded(8)) {
+        case 0: f[int(rng.bounded(f.size()))] = char(rng.bounded(256)); break; // a byte changed
+        case 1: f.insert(int(rng.bounded(f.size())), char(kStartByte)); break;  // a stray start byte
+        case 2: f.truncate(int(rng.bounded(f.size()))); break;                  // a cut frame
+        case 3: f.prepend(QByteArray(int(rng.bounded(6)), char(rng.bounded(256)))); break;
+        default: break;
+        }
+        out += f;
+    }
+    return out;
 }
 
 } // namespace
@@ -235,6 +319,19 @@ private slots:
                 sc.decrypt(b);
                 QCOMPARE(int(b), v);
             }
+            // Whole reads, of a length that is no multiple of eight, too.
+            QByteArray all;
+            for (int v = 0; v < 261; ++v)
+                all.append(char(v));
+            QByteArray wire = all;
+            sc.encrypt(wire);
+            for (int i = 0; i < wire.size(); ++i) {
+                uint8_t b = uint8_t(all[i]);
+                sc.encrypt(b);
+                QCOMPARE(uint8_t(wire[i]), b);
+            }
+            sc.decrypt(wire);
+            QCOMPARE(wire, all);
         }
         QVERIFY(keyBytes.size() > 100);
     }
@@ -382,6 +479,86 @@ private slots:
         }
         seen.removeAll(frameIndex); // a stray byte before it leaves it whole
         QCOMPARE(seen, expected);
+    }
+
+    // Long rough streams, fed in reads of any size: every frame the plain rule
+    // accepts, at the byte it accepts it, and nothing else.
+    void parserMatchesThePlainRule()
+    {
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            const QByteArray plain = roughStream(seed, 40000);
+            QList<QPair<int, QByteArray>> expected;
+            PlainParser reference;
+            for (int i = 0; i < plain.size(); ++i) {
+                for (const QByteArray& f : reference.feed(uint8_t(plain[i])))
+                    expected.append({i, f});
+            }
+            QVERIFY2(expected.size() > 300, qPrintable(QString::number(expected.size())));
+
+            // One byte at a time, and in reads of any length.
+            LinkScrambler sc;
+            const QByteArray wire = scrambled(plain, sc);
+            QList<QPair<int, QByteArray>> seen;
+            QList<QByteArray> seenInReads;
+            FrameParser parser;
+            for (int i = 0; i < wire.size(); ++i) {
+                uint8_t b = uint8_t(wire[i]);
+                sc.decrypt(b);
+                if (!parser.feed(b))
+                    continue;
+                do {
+                    const LinkFrame& f = parser.frame();
+                    seen.append({i, buildFrame(f.msgId, f.systemId, f.componentId, f.sequence, f.payloadBytes())});
+                } while (parser.next());
+            }
+            QRandomGenerator rng(seed);
+            FrameParser inReads;
+            for (int at = 0; at < wire.size();) {
+                QByteArray read = wire.mid(at, int(rng.bounded(1, 700)));
+                at += read.size();
+                sc.decrypt(read);
+                inReads.feed(reinterpret_cast<const uint8_t*>(read.constData()), size_t(read.size()),
+                             [&](const LinkFrame& f) {
+                                 seenInReads.append(buildFrame(f.msgId, f.systemId, f.componentId,
+                                                               f.sequence, f.payloadBytes()));
+                                 return true;
+                             });
+            }
+            for (int k = 0; k < qMin(seen.size(), expected.size()); ++k) {
+                if (seen[k] != expected[k])
+                    QFAIL(qPrintable(QStringLiteral("seed %1, frame %2: at byte %3 got %4, expected at byte %5 %6")
+                                         .arg(seed).arg(k).arg(seen[k].first)
+                                         .arg(QString::fromLatin1(seen[k].second.toHex(' ')))
+                                         .arg(expected[k].first)
+                                         .arg(QString::fromLatin1(expected[k].second.toHex(' ')))));
+            }
+            QCOMPARE(seen.size(), expected.size());
+            QCOMPARE(seenInReads.size(), expected.size());
+            for (int k = 0; k < expected.size(); ++k)
+                QCOMPARE(seenInReads[k], expected[k].second);
+        }
+    }
+
+    // The reader can stop after any frame: the bytes after it are not fed.
+    void readStopsAfterAFrame()
+    {
+        const QByteArray a = buildFrame(MSG_HEARTBEAT, 1, 1, 1, QByteArray(9, '\1'));
+        const QByteArray b = buildFrame(MSG_HEARTBEAT, 1, 1, 2, QByteArray(9, '\2'));
+        const QByteArray both = a + b;
+        FrameParser parser;
+        QList<int> seqs;
+        const auto* p = reinterpret_cast<const uint8_t*>(both.constData());
+        QCOMPARE(parser.feed(p, size_t(both.size()), [&](const LinkFrame& f) {
+            seqs.append(f.sequence);
+            return false;
+        }), size_t(a.size()));
+        QCOMPARE(seqs, QList<int>{1});
+        // The rest, fed later, completes the second frame on its own.
+        QCOMPARE(parser.feed(p + a.size(), size_t(b.size()), [&](const LinkFrame& f) {
+            seqs.append(f.sequence);
+            return true;
+        }), size_t(b.size()));
+        QCOMPARE(seqs, (QList<int>{1, 2}));
     }
 
     // A long frame that holds start bytes and short frames in its payload is
