@@ -295,6 +295,12 @@ void FcSimulator::setVariedUnreadFields(bool on)
     m_shared->variedUnread = on;
 }
 
+void FcSimulator::setLogConstant(uint8_t k)
+{
+    QMutexLocker l(&m_shared->mutex);
+    m_shared->logConstant = k;
+}
+
 void FcSimulator::setHeartbeatEnabled(bool on)
 {
     QMutexLocker l(&m_shared->mutex);

@@ -140,6 +140,10 @@ public:
     // form (the log's id, count 248, zeros, the stored type and position).
     void setVariedUnreadFields(bool on);
 
+    // The one-byte constant the log data is XORed with (default: the
+    // built-in one). The controller's own; it never reads the tool's settings.
+    void setLogConstant(uint8_t k);
+
     // Misbehaviour.
     void setHeartbeatEnabled(bool on);
     void setAutopilot(uint8_t autopilot);

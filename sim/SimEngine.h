@@ -6,7 +6,6 @@
 #include "FcSimulator.h"
 
 #include "FcConstants.h"
-#include "FcSettings.h"
 #include "LinkProtocol.h"
 #include "LinkScrambler.h"
 #include "SimBootloaderHandler.h"
@@ -99,6 +98,7 @@ struct SimShared {
 
     int controllerBaud = FcConstants::kLinkBaud;
     QByteArray linkKey = FcConstants::defaultLinkKey();
+    uint8_t logConstant = FcConstants::kDefaultLogConstant;
     int masterFd = -1;
     QString path;
     bool running = false;

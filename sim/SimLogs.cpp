@@ -38,6 +38,7 @@ void SimEngine::startLogTransfer(uint16_t id, uint32_t ofs, uint32_t count)
     stopLogTransfer();
     QByteArray data;
     bool found = false;
+    uint8_t k = 0;
     {
         QMutexLocker l(&m_s->mutex);
         const int silentAfter = m_s->logFaults.silentAfter;
@@ -48,10 +49,10 @@ void SimEngine::startLogTransfer(uint16_t id, uint32_t ofs, uint32_t count)
                 data = log.data;
                 found = true;
             }
+        k = m_s->logConstant;
     }
     if (!found)
         return;
-    const uint8_t k = FcSettings::logConstant();
     for (char& c : data)
         c = char(uint8_t(c) ^ k);
     m_logBytes = data;

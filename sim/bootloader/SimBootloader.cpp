@@ -2,7 +2,7 @@
 
 #include "Aes256.h"
 #include "BootloaderProtocol.h"
-#include "FcSettings.h"
+#include "FcConstants.h"
 #include "FirmwareCrc.h"
 
 #include <QElapsedTimer>
@@ -19,20 +19,32 @@ void putLe32(QByteArray& out, uint32_t v)
 }
 } // namespace
 
-SimBootloader::SimBootloader() { setFlashSize(m_flashSize); }
+SimBootloader::SimBootloader()
+    : m_keyType1(FcConstants::defaultFirmwareKey(1)), m_keyOther(FcConstants::defaultFirmwareKey(0))
+{
+    setFlashSize(m_flashSize);
+}
 
-SimBootloader::~SimBootloader() { m_key.fill('\0'); }
+void SimBootloader::setFirmwareKeys(const QByteArray& type1, const QByteArray& other)
+{
+    QMutexLocker lock(&m_mutex);
+    m_keyType1 = type1;
+    m_keyOther = other;
+}
+
+SimBootloader::~SimBootloader()
+{
+    m_key.fill('\0');
+    m_keyType1.fill('\0');
+    m_keyOther.fill('\0');
+}
 
 void SimBootloader::enter(int fctype, std::function<void(const QByteArray&)> send,
                           std::function<int()> /*ptyBaud*/)
 {
-    int keyType;
-    {
-        QMutexLocker lock(&m_mutex);
-        keyType = m_keyType >= 0 ? m_keyType : fctype;
-    }
-    const QByteArray key = FcSettings::firmwareKey(keyType);
     QMutexLocker lock(&m_mutex);
+    const int keyType = m_keyType >= 0 ? m_keyType : fctype;
+    const QByteArray key = keyType == 1 ? m_keyType1 : m_keyOther;
     m_send = std::move(send);
     m_fctype = fctype;
     ++m_enterCount;

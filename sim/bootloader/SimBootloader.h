@@ -32,6 +32,10 @@ public:
     // Decrypt with the key of this firmware type instead of the type whose
     // entry frame was received (types 1 and 4 share one frame); -1 undoes it.
     void setKeyType(int fctype);
+    // The bootloader's own decryption keys, one for type 1 and one for every
+    // other type (default: the built-in ones; it never reads the tool's
+    // settings).
+    void setFirmwareKeys(const QByteArray& type1, const QByteArray& other);
 
     // Misbehaviour.
     // The first n sync requests get no answer at all.
@@ -93,6 +97,8 @@ private:
     int m_enterCount = 0;
     QByteArray m_key;
     int m_keyType = -1;
+    QByteArray m_keyType1;
+    QByteArray m_keyOther;
 
     uint32_t m_flashSize = 64 * 1024;
     uint32_t m_reportedFlashSize = 0;

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include "FcConstants.h"
 #include "FcNotice.h"
 #include "FcPaths.h"
 #include "FcSettings.h"
@@ -93,6 +94,7 @@ private slots:
     void downloads_data();
     void downloads();
     void progressOf600Bytes();
+    void otherLogConstantOnBothEnds();
     void logThatCannotBeCompletedFails();
     void silenceMidDownloadLeavesWorkingLink();
     void pulledCable();
@@ -359,6 +361,24 @@ void TstE2eLogs::progressOf600Bytes()
     download(0);
     QCOMPARE(status(), kDone);
     QTRY_COMPARE(m_progress, (QList<int>{0, 41, 82, 100}));
+}
+
+// A controller whose log constant is not the built-in one, and the tool set
+// to the same constant: the file holds the log as the controller keeps it.
+void TstE2eLogs::otherLogConstantOnBothEnds()
+{
+    FcSettings::setValue(QStringLiteral("link/logConstant"), 0xC3);
+    m_sim.setLogConstant(0xC3);
+    const SimLog log = FcSimulator::patternLog(4, 700, kTime + 4);
+    offer({log});
+    QFile::remove(fileOf(log));
+    download(0);
+    FcSettings::setValue(QStringLiteral("link/logConstant"), QVariant());
+    m_sim.setLogConstant(FcConstants::kDefaultLogConstant);
+    QCOMPARE(status(), kDone);
+    QFile file(fileOf(log));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fileOf(log)));
+    QVERIFY(file.readAll() == log.data);
 }
 
 // A chunk the controller never sends: the log is reported as failed after a

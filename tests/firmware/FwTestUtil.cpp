@@ -1,6 +1,7 @@
 #include "FwTestUtil.h"
 
 #include "FcSettings.h"
+#include "SimBootloader.h"
 #include "SimFirmwareImage.h"
 
 #include <QSettings>
@@ -23,6 +24,8 @@ void useTestKeys(const QString& settingsDir)
     FcSettings::setFirmwareKey(1, testKeyType1());
     FcSettings::setFirmwareKey(0, testKeyOther());
 }
+
+void giveTestKeys(SimBootloader& boot) { boot.setFirmwareKeys(testKeyType1(), testKeyOther()); }
 
 QByteArray encryptEcb(const QByteArray& plain, const QByteArray& key)
 {

@@ -6,12 +6,16 @@
 #include <QString>
 #include <QStringList>
 
+class SimBootloader;
+
 namespace FwTest {
 
 QByteArray testKeyType1();
 QByteArray testKeyOther();
 // Points the settings at a temporary folder and stores the two test keys.
 void useTestKeys(const QString& settingsDir);
+// Gives the simulated bootloader the same two test keys.
+void giveTestKeys(SimBootloader& boot);
 
 // ECB encryption of whole blocks (data.size() must be a multiple of 16).
 QByteArray encryptEcb(const QByteArray& plain, const QByteArray& key);

@@ -51,6 +51,7 @@ struct Road {
     bool start(int size1, int size2)
     {
         FwTest::useTestKeys(rig.dir.path());
+        FwTest::giveTestKeys(boot);
         boot.setFlashSize(512 * 1024);
         sim.setBootloader(&boot);
         if (!sim.start())

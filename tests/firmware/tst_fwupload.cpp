@@ -50,7 +50,11 @@ struct Rig {
     std::shared_ptr<std::atomic<bool>> gone = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<QSignalSpy> connected, heartbeat, progress, result, fileError, lost;
 
-    Rig() { boot.setFlashSize(kFlash); }
+    Rig()
+    {
+        FwTest::giveTestKeys(boot);
+        boot.setFlashSize(kFlash);
+    }
     ~Rig()
     {
         if (!worker)

@@ -91,6 +91,7 @@ void TestUploader::initTestCase()
 void TestUploader::init()
 {
     m_boot = std::make_unique<SimBootloader>();
+    FwTest::giveTestKeys(*m_boot);
     m_boot->setFlashSize(kFlash);
 }
 
