@@ -31,8 +31,11 @@ UploaderThread* UploaderThread::create(QByteArray package, int fctype)
     connect(thread, &QThread::started, worker, &UploaderThread::openSerialConnected);
     connect(thread, &QThread::finished, thread, &QThread::quit);
     connect(thread, &QThread::finished, thread, &QThread::deleteLater);
-    connect(worker, &UploaderThread::deleteObjAndNewNext, thread, &QThread::quit);
+    // The worker is deleted in its own thread first, and only then does the
+    // thread end: quitting at once would end the thread's event loop before
+    // the queued deletion reached it, and the worker would never be freed.
     connect(worker, &UploaderThread::deleteObjAndNewNext, worker, &QObject::deleteLater);
+    connect(worker, &QObject::destroyed, thread, &QThread::quit, Qt::DirectConnection);
     return worker;
 }
 
