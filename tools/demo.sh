@@ -24,13 +24,8 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fcsim fcconfig fchttpstub-server fcdemofirmware $(demo_update_targets)
 
 # The demo's settings live in a throwaway folder (removed at the end), so the
-# user's own settings are never touched. The user's fontconfig settings come
-# along.
+# user's own settings are never touched.
 demo_dir="$(mktemp -d)"
-if [ -d "${XDG_CONFIG_HOME:-$HOME/.config}/fontconfig" ]; then
-  mkdir -p "$demo_dir/config"
-  cp -r "${XDG_CONFIG_HOME:-$HOME/.config}/fontconfig" "$demo_dir/config/"
-fi
 export XDG_CONFIG_HOME="$demo_dir/config"
 cleanup() {
   [ -n "${sim_pid:-}" ] && kill "$sim_pid" 2>/dev/null || true
