@@ -53,7 +53,9 @@ public:
     void stopLink(int boundMs = 3000);
 
     // Channel feeds.
-    void setAuxChannelSelection(int code, int index);
+    // The page that maps the function of a code onto a channel shows that
+    // channel; refused: as the answer to a refused choice, marked.
+    void setAuxChannelSelection(int code, int index, bool refused = false);
     void showAuxChannelValue(int code, int value);
     void showAuxChannelFunction(int code, const QString& channelName);
     // The monitor text of a channel function code.

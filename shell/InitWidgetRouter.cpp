@@ -11,6 +11,7 @@
 #include "Base_motorDlg.h"
 #include "Base_rcDlg.h"
 #include "Base_sensorDlg.h"
+#include "ChannelFunctionRow.h"
 #include "FcNotice.h"
 #include "OverviewWidget.h"
 #include "ToolWidget.h"
@@ -283,32 +284,28 @@ void InitWidget::checkFirmwareVersion(int version)
 
 // ---- channel feeds -------------------------------------------------------
 
-QString InitWidget::channelFunctionText(int code)
-{
-    switch (code) {
-    case 4: return tr("返航");
-    case 16: return tr("航线作业");
-    case 29: return tr("AB记录");
-    case 30: return tr("AB执行");
-    case 31: return tr("水泵控制");
-    case 32: return tr("水泵模式");
-    case 33: return tr("Gps速度");
-    case 35: return tr("左右横移");
-    case 36: return tr("地形跟随");
-    case 37: return tr("OUT1");
-    case 38: return tr("OUT2");
-    default: return QStringLiteral("-");
-    }
-}
+QString InitWidget::channelFunctionText(int code) { return ChannelFunctionRow::functionName(code); }
 
-void InitWidget::setAuxChannelSelection(int code, int index)
+void InitWidget::setAuxChannelSelection(int code, int index, bool refused)
 {
+    Adv_protect* protect = m_advPage->m_protectDlg;
+    Adv_plant* plant = m_advPage->m_plantDlg;
+    Adv_pump* pump = m_advPage->m_pumpDlg;
     switch (code) {
-    case 4: m_advPage->m_protectDlg->displayReturnChannel(index); break;
-    case 29: m_advPage->m_plantDlg->displayABRecordChannel(index); break;
-    case 30: m_advPage->m_plantDlg->displayABExeChannel(index); break;
-    case 31: m_advPage->m_pumpDlg->displayPumpControlChannel(index); break;
-    default: break;
+    case Adv_protect::kReturnCode:
+        refused ? protect->refuseReturnChannel(index) : protect->displayReturnChannel(index);
+        break;
+    case Adv_plant::kABRecordCode:
+        refused ? plant->refuseABRecordChannel(index) : plant->displayABRecordChannel(index);
+        break;
+    case Adv_plant::kABExeCode:
+        refused ? plant->refuseABExeChannel(index) : plant->displayABExeChannel(index);
+        break;
+    case Adv_pump::kPumpControlCode:
+        refused ? pump->refusePumpControlChannel(index) : pump->displayPumpControlChannel(index);
+        break;
+    default:
+        break;
     }
 }
 
@@ -438,13 +435,7 @@ void InitWidget::rcConfigRepeatWarn(int actionValue, int previousIndex)
     qDebug() << actionValue << "previousIndex " << previousIndex;
     // The page's box goes back to the channel that carries the function,
     // marked as refused.
-    switch (actionValue) {
-    case Adv_protect::kReturnCode: m_advPage->m_protectDlg->refuseReturnChannel(previousIndex); break;
-    case Adv_plant::kABRecordCode: m_advPage->m_plantDlg->refuseABRecordChannel(previousIndex); break;
-    case Adv_plant::kABExeCode: m_advPage->m_plantDlg->refuseABExeChannel(previousIndex); break;
-    case Adv_pump::kPumpControlCode: m_advPage->m_pumpDlg->refusePumpControlChannel(previousIndex); break;
-    default: break;
-    }
+    setAuxChannelSelection(actionValue, previousIndex, true);
     m_advPage->rcConfigRepeatWarn();
 }
 

@@ -2,6 +2,8 @@
 
 #include "PageStyle.h"
 
+#include <QCoreApplication>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
@@ -23,6 +25,34 @@ ChannelFunctionRow::ChannelFunctionRow(int functionCode, QComboBox* combo, QSlid
 QString ChannelFunctionRow::channelName(int index)
 {
     return index <= 0 ? QString() : QStringLiteral("CH%1").arg(index + 5);
+}
+
+// The names are the central widget's texts (its monitor shows them), so they
+// are translated in its context.
+const QVector<ChannelFunctionRow::Function>& ChannelFunctionRow::functions()
+{
+    static const QVector<Function> table{
+        {4, QT_TRANSLATE_NOOP("InitWidget", "返航")},
+        {16, QT_TRANSLATE_NOOP("InitWidget", "航线作业")},
+        {29, QT_TRANSLATE_NOOP("InitWidget", "AB记录")},
+        {30, QT_TRANSLATE_NOOP("InitWidget", "AB执行")},
+        {31, QT_TRANSLATE_NOOP("InitWidget", "水泵控制")},
+        {32, QT_TRANSLATE_NOOP("InitWidget", "水泵模式")},
+        {33, QT_TRANSLATE_NOOP("InitWidget", "Gps速度")},
+        {35, QT_TRANSLATE_NOOP("InitWidget", "左右横移")},
+        {36, QT_TRANSLATE_NOOP("InitWidget", "地形跟随")},
+        {37, QT_TRANSLATE_NOOP("InitWidget", "OUT1")},
+        {38, QT_TRANSLATE_NOOP("InitWidget", "OUT2")},
+    };
+    return table;
+}
+
+QString ChannelFunctionRow::functionName(int code)
+{
+    for (const Function& f : functions())
+        if (f.code == code)
+            return QCoreApplication::translate("InitWidget", f.name);
+    return QStringLiteral("-");
 }
 
 void ChannelFunctionRow::choose(int index)

@@ -10,6 +10,8 @@
 // channel or the user's next choice.
 
 #include <QObject>
+#include <QString>
+#include <QVector>
 
 class QComboBox;
 class QLabel;
@@ -22,6 +24,17 @@ public:
     static constexpr int kChannels = 7;
     static constexpr int kBarLow = 980;
     static constexpr int kBarHigh = 2000;
+
+    // The functions a channel can carry (the codes of CH6_OPT to CH12_OPT;
+    // 0, no function, is not among them), with the channel monitor's name
+    // of each: the one table of these codes.
+    struct Function {
+        int code;
+        const char* name; // untranslated
+    };
+    static const QVector<Function>& functions();
+    // The translated monitor name of a function code; "-" for any other.
+    static QString functionName(int code);
 
     ChannelFunctionRow(int functionCode, QComboBox* combo, QSlider* bar, QLabel* value,
                        QObject* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "ParamLimits.h"
 
+#include "ChannelFunctionRow.h"
+
 #include <QHash>
 #include <cmath>
 
@@ -27,9 +29,10 @@ const QHash<QString, Limit>& table()
         // Flight modes of the three switch positions: ATT, manual operation,
         // AB execute (each position has two parameters).
         const QVector<int> flyModes{2, 5, 23};
-        // Functions a channel CH6..CH12 can carry (0: none), as the channel
-        // monitor names them.
-        const QVector<int> channelFunctions{0, 4, 16, 29, 30, 31, 32, 33, 35, 36, 37, 38};
+        // Functions a channel CH6..CH12 can carry (0: none).
+        QVector<int> channelFunctions{0};
+        for (const ChannelFunctionRow::Function& f : ChannelFunctionRow::functions())
+            channelFunctions << f.code;
         const QVector<int> offOn{0, 1};
 
         const QVector<Limit> rows = {

@@ -30,6 +30,8 @@ private slots:
     void duplicateChannelAnswer_data();
     void duplicateChannelAnswer();
     void monitorTextsByChannelName();
+    void monitorTextOfEachFunctionCode_data();
+    void monitorTextOfEachFunctionCode();
     void radioLossBadgesByRcStatus();
     void stickCalibrationHandover();
     void cellularBoxCardId();
@@ -173,6 +175,35 @@ void TstShellFanout::monitorTextsByChannelName()
     w.showAuxChannelFunction(31, QStringLiteral("CH8"));
     w.showAuxChannelFunction(31, QStringLiteral("ch13"));
     QCOMPARE(changes(before, snapshot(&w)), QStringList());
+}
+
+// The monitor's text of every channel function code, row by row; any other
+// value, 0 included, reads "-".
+void TstShellFanout::monitorTextOfEachFunctionCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    const struct {
+        int code;
+        const char* text;
+    } rows[] = {
+        {4, "返航"},     {16, "航线作业"}, {29, "AB记录"},   {30, "AB执行"}, {31, "水泵控制"},
+        {32, "水泵模式"}, {33, "Gps速度"}, {35, "左右横移"}, {36, "地形跟随"}, {37, "OUT1"},
+        {38, "OUT2"},    {0, "-"},       {5, "-"},        {34, "-"},      {39, "-"},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("%d", r.code) << r.code << QString::fromUtf8(r.text);
+}
+
+void TstShellFanout::monitorTextOfEachFunctionCode()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    InitWidget w;
+    w.showAuxChannelFunction(code == 4 ? 16 : 4, QStringLiteral("ch9")); // something else first
+    const auto before = snapshot(&w);
+    w.showAuxChannelFunction(code, QStringLiteral("ch9"));
+    QCOMPARE(changes(before, snapshot(&w)), QStringList({QStringLiteral("AdvWidget/label_a_ch9=") + text}));
 }
 
 void TstShellFanout::radioLossBadgesByRcStatus()
