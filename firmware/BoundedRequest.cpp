@@ -81,7 +81,7 @@ void BoundedRequest::send(QNetworkRequest request, const QByteArray* body, const
             return;
         m_stall.start();
         if (total > m_maxBytes) {
-            fail(Error::TooLarge, tr("服务器的应答超过 %1，已中止").arg(sizeText(m_maxBytes)));
+            failTooLarge();
             return;
         }
         emit progress(received, total);
@@ -120,7 +120,7 @@ void BoundedRequest::onMetaData()
     bool known = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
     if (known && length > m_maxBytes)
-        fail(Error::TooLarge, tr("服务器的应答超过 %1，已中止").arg(sizeText(m_maxBytes)));
+        failTooLarge();
 }
 
 void BoundedRequest::onReadyRead()
@@ -136,7 +136,7 @@ void BoundedRequest::onReadyRead()
     // Read as it comes, so no more than the bound (and one chunk) is held.
     m_body += reply->read(m_maxBytes + 1 - m_body.size());
     if (m_body.size() > m_maxBytes)
-        fail(Error::TooLarge, tr("服务器的应答超过 %1，已中止").arg(sizeText(m_maxBytes)));
+        failTooLarge();
 }
 
 void BoundedRequest::onFinished()
@@ -160,10 +160,15 @@ void BoundedRequest::onFinished()
     }
     m_body += reply->read(m_maxBytes + 1 - m_body.size());
     if (m_body.size() > m_maxBytes) {
-        fail(Error::TooLarge, tr("服务器的应答超过 %1，已中止").arg(sizeText(m_maxBytes)));
+        failTooLarge();
         return;
     }
     end();
+}
+
+void BoundedRequest::failTooLarge()
+{
+    fail(Error::TooLarge, tr("服务器的应答超过 %1，已中止").arg(sizeText(m_maxBytes)));
 }
 
 void BoundedRequest::fail(Error error, const QString& reason)

@@ -68,6 +68,7 @@ private:
     void onMetaData();
     void onFinished();
     void fail(Error error, const QString& reason);
+    void failTooLarge();
     void end();
     void dropReply();
 
