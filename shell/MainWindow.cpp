@@ -27,7 +27,8 @@ const char* const kReopen = QT_TRANSLATE_NOOP("MainWindow", "请重新打开程�
 const char* const kReopenAfterWork =
     QT_TRANSLATE_NOOP("MainWindow", "固件升级或日志下载结束后程序将关闭，请随后重新打开程序");
 
-// The stored code of a language box index.
+// The stored code of a language box index (the order of initLanguageBox()).
+constexpr int kLanguageCount = 4;
 QString languageCode(int index)
 {
     switch (index) {
@@ -76,13 +77,11 @@ void MainWindow::readLanguageConfig()
 
 void MainWindow::selectLanguageIndex(const QString& code)
 {
+    // Any other code is Chinese (index 0).
     int index = 0;
-    if (code == QLatin1String("EN"))
-        index = 1;
-    else if (code == QLatin1String("KR"))
-        index = 2;
-    else if (code == QLatin1String("JP"))
-        index = 3;
+    for (int i = 1; i < kLanguageCount; ++i)
+        if (languageCode(i) == code)
+            index = i;
     ui->comboBox->setCurrentIndex(index);
     m_languageIndex = index;
 }
