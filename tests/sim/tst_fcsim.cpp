@@ -109,13 +109,14 @@ public:
         }
         return out;
     }
-    QList<Rx> waitFor(uint8_t msgId, int ms)
+    // Reads until count frames of msgId have arrived (or ms have passed).
+    QList<Rx> waitFor(uint8_t msgId, int ms, int count = 1)
     {
-        return collect(ms, [msgId](const QList<Rx>& l) {
+        return collect(ms, [msgId, count](const QList<Rx>& l) {
+            int n = 0;
             for (const Rx& r : l)
-                if (r.msgId == msgId)
-                    return true;
-            return false;
+                n += r.msgId == msgId;
+            return n >= count;
         });
     }
 
@@ -446,12 +447,7 @@ private slots:
     void logDownload()
     {
         m_tool->send(MSG_LOG_REQUEST_LIST, 1, QByteArray::fromHex("0000ffff0101"));
-        QList<Rx> rx = m_tool->collect(1000, [](const QList<Rx>& l) {
-            int n = 0;
-            for (const Rx& r : l)
-                n += r.msgId == MSG_LOG_ENTRY;
-            return n == 3;
-        });
+        QList<Rx> rx = m_tool->waitFor(MSG_LOG_ENTRY, 1000, 3);
         QList<Rx> entries;
         for (const Rx& r : rx)
             if (r.msgId == MSG_LOG_ENTRY)
@@ -557,12 +553,7 @@ private slots:
         }
 
         // HEARTBEAT: the autopilot byte always; the rest changes when varied.
-        rx = m_tool->collect(3000, [](const QList<Rx>& l) {
-            int n = 0;
-            for (const Rx& r : l)
-                n += r.msgId == MSG_HEARTBEAT;
-            return n >= 2;
-        });
+        rx = m_tool->waitFor(MSG_HEARTBEAT, 3000, 2);
         QList<QByteArray> beats;
         for (const Rx& r : rx)
             if (r.msgId == MSG_HEARTBEAT)
@@ -580,12 +571,7 @@ private slots:
         req[10] = 1;
         req[11] = 1;
         m_tool->send(MSG_LOG_REQUEST_DATA, 1, req);
-        rx = m_tool->collect(1000, [](const QList<Rx>& l) {
-            int n = 0;
-            for (const Rx& r : l)
-                n += r.msgId == MSG_LOG_DATA;
-            return n >= 3;
-        });
+        rx = m_tool->waitFor(MSG_LOG_DATA, 1000, 3);
         QList<LinkFrame> chunks;
         for (const Rx& r : rx)
             if (r.msgId == MSG_LOG_DATA)
