@@ -287,6 +287,9 @@ namespace FcConstants {
 // so the text written for 0 reads back as exactly 0.
 constexpr double kXmlScale = 1.75;
 constexpr double kXmlOffset = 318.25;
+// The value an encoded number stands for, in double precision: rounded once
+// to a float it gives back exactly the float the text was written from.
+constexpr double xmlDecoded(double encoded) { return (encoded - kXmlOffset) / kXmlScale; }
 // Largest parameter file an import reads (a complete file is about 3 KiB).
 constexpr qint64 kParamXmlMaxBytes = 256 * 1024;
 

@@ -10,13 +10,12 @@
 
 float WorkerThread::parmValue(QString value)
 {
-    const float number = value.toFloat(); // C locale; no number reads as 0
-    // The text of the value 0 is the offset itself: exactly 0, not the tiny
-    // remainder the subtraction would leave.
-    if (number == static_cast<float>(FcConstants::kXmlOffset))
-        return 0.0f;
-    const float inverse = static_cast<float>(1.0 / FcConstants::kXmlScale);
-    return static_cast<float>((double(number) - FcConstants::kXmlOffset) * double(inverse));
+    // Read and undone in double precision and rounded once, to the float the
+    // link carries, so every value the file was written from comes back
+    // exactly: a float reading of the text, or a float reciprocal of the
+    // scale, would each move it by a rounding step (-200 came back as
+    // -200.000015). The text of 0 is the offset itself and gives exactly 0.
+    return static_cast<float>(FcConstants::xmlDecoded(value.toDouble())); // C locale; no number reads as 0
 }
 
 void WorkerThread::setAllParmToFc(QString pramName, QString value)

@@ -110,7 +110,7 @@ QString ParamXml::encode(double value)
 
 double ParamXml::decode(const QString& text)
 {
-    return (text.toDouble() - FcConstants::kXmlOffset) / FcConstants::kXmlScale;
+    return FcConstants::xmlDecoded(text.toDouble());
 }
 
 bool ParamXml::isValueText(const QString& text)
@@ -150,6 +150,8 @@ QString plainNumber(double v)
 {
     if (v == 0)
         return QStringLiteral("0");
+    if (std::trunc(v) == v && std::abs(v) < 1e15)
+        return QString::number(qint64(v));
     return QString::number(v, 'g', std::abs(v) < 1e7 ? 9 : 7);
 }
 
@@ -206,6 +208,9 @@ QStringList ParamXml::valueFaults(const QList<QPair<QString, QString>>& values)
         if (!limit->codes.isEmpty())
             faults << tr("%1 的值 %2 不是可选的值（%3）")
                           .arg(named(v.first), plainNumber(value), codesText(limit->codes));
+        else if (limit->whole)
+            faults << tr("%1 的值 %2 不是可选的值（%3 的整数）")
+                          .arg(named(v.first), plainNumber(value), rangeText(*limit));
         else
             faults << tr("%1 的值 %2 超出允许范围（%3）")
                           .arg(named(v.first), withUnit(plainNumber(ParamLimits::shownValue(*limit, value)), limit->unit),

@@ -376,6 +376,14 @@ void FcSimulator::sendFrame(uint8_t msgId, const QByteArray& payload)
                               Qt::QueuedConnection);
 }
 
+void FcSimulator::reportParam(const QString& name)
+{
+    SimEngine* e = m_engine;
+    if (!e)
+        return;
+    QMetaObject::invokeMethod(e, [e, name] { e->reportParam(name); }, Qt::QueuedConnection);
+}
+
 void FcSimulator::sendRaw(const QByteArray& bytesAsOnWire)
 {
     SimEngine* e = m_engine;

@@ -87,6 +87,9 @@ public:
     float param(const QString& name) const;
     bool hasParam(const QString& name) const;
     void setParam(const QString& name, float value); // no frame is sent
+    // Sends the parameter's value unasked, as a controller does when its
+    // value was changed elsewhere.
+    void reportParam(const QString& name);
     QStringList paramNames() const;
     // The table the controller starts with and restores on a factory reset.
     static QList<QPair<QString, float>> defaultParams();

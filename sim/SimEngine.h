@@ -168,6 +168,7 @@ public:
     // Called in this thread.
     void sendLinkFrame(uint8_t msgId, const QByteArray& payload, bool corruptThis = false);
     void queueBytes(const QByteArray& wire, bool checkBaud);
+    void reportParam(const QString& name) { sendParamValue(name); }
 
 private:
     struct Chunk {

@@ -19,6 +19,12 @@ Limit coded(const char* name, QVector<int> codes)
     return {QString::fromLatin1(name), 1, QString(), Range{0, 0}, std::move(codes)};
 }
 
+// A code shown for every whole number in the range.
+Limit wholeCodes(const char* name, Range range)
+{
+    return {QString::fromLatin1(name), 1, QString(), range, {}, true};
+}
+
 const QHash<QString, Limit>& table()
 {
     static const QHash<QString, Limit> limits = [] {
@@ -33,7 +39,6 @@ const QHash<QString, Limit>& table()
         QVector<int> channelFunctions{0};
         for (const ChannelFunctionRow::Function& f : ChannelFunctionRow::functions())
             channelFunctions << f.code;
-        const QVector<int> offOn{0, 1};
 
         const QVector<Limit> rows = {
             // installation page
@@ -57,7 +62,7 @@ const QHash<QString, Limit>& table()
             coded("FLTMODE5", flyModes),
             coded("FLTMODE6", flyModes),
             ranged("THR_DZ", 10, "%", kThrottleDeadZone),
-            coded("RC_FS_CONTINUE", offOn),
+            wholeCodes("RC_FS_CONTINUE", kAnyWholeNumber), // 0 off, any other value on
             // flight-limits page
             ranged("PILOT_VELZ_UP", 100, "m/s", kClimbSpeed),
             ranged("PILOT_VELZ_DOWN", 100, "m/s", kDescentSpeed),
@@ -71,7 +76,7 @@ const QHash<QString, Limit>& table()
             ranged("GAIN_BASIC_P_D", 1, "", kBasicGain),
             ranged("GAIN_BASIC_YAW", 1, "", kBasicGain),
             ranged("GAIN_BASIC_THR", 1, "", kBasicGain),
-            // control-gains page (the performance slider sends 1..3 only)
+            // control-gains page (the performance slider shows 0..4, sends 1..3)
             ranged("GAIN_CONTROL_RP", 1, "", kControlGain),
             ranged("GAIN_CONTROL_YAW", 1, "", kControlGain),
             ranged("GAIN_CONTROL_THR", 1, "", kVerticalControlGain),
@@ -83,7 +88,7 @@ const QHash<QString, Limit>& table()
             ranged("GAIN_VEL_XY", 1, "", kControlGain),
             ranged("GAIN_VEL_Z", 1, "", kControlGain),
             ranged("GAIN_SEN_ATT", 1, "", kSensitivityGain),
-            coded("GAIN_PERFORMANCE", {1, 2, 3}),
+            coded("GAIN_PERFORMANCE", {0, 1, 2, 3, 4}),
             coded("NAV_IMU_SOURCE", {0, 1, 2}),
             // protection page
             ranged("FS_BATT_WARNING", 1, "V", kAlarmVoltage),
@@ -99,9 +104,11 @@ const QHash<QString, Limit>& table()
             // AB-line page
             ranged("ABPOINT_DIS", 100, "m", kAbSwath),
             ranged("ABPOINT_SPEED", 100, "m/s", kAbSpeed),
-            coded("WPNAV_ENABLE_U", offOn),
+            // the U-turn: a float cut to a whole number, 0 off, any other on
+            ranged("WPNAV_ENABLE_U", 1, "", kAnyWholeNumber),
             // geofence page
-            coded("FENCE_TYPE", {0, 1, 2, 3}),
+            // the fence mask: bits 0 and 1 shown, the others kept
+            wholeCodes("FENCE_TYPE", Range{0, kLargestWholeCode}),
             ranged("FENCE_ALT_MAX", 1, "m", kFenceAltitude),
             ranged("FENCE_RADIUS", 1, "m", kFenceRadius),
             coded("FENCE_ACTION", {1, 3}),
@@ -113,8 +120,8 @@ const QHash<QString, Limit>& table()
             coded("CH10_OPT", channelFunctions),
             coded("CH11_OPT", channelFunctions),
             coded("CH12_OPT", channelFunctions),
-            // tools page: app-arming permission
-            coded("REG_ENABLE", offOn),
+            // tools page: app-arming permission, 1 on, any other value off
+            wholeCodes("REG_ENABLE", kAnyWholeNumber),
         };
         QHash<QString, Limit> byName;
         for (const Limit& l : rows)
@@ -143,6 +150,8 @@ bool accepts(const Limit& limit, double stored)
             return false;
         return limit.codes.contains(int(stored));
     }
+    if (limit.whole && std::trunc(stored) != stored)
+        return false;
     return limit.range.contains(shownValue(limit, stored));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the pages accept for each parameter they edit: the one table of those
-// limits. The numeric edits take their ranges from here, and an imported
-// parameter file is checked against the same table before anything of it is
-// written to the controller.
+// What the pages accept for each parameter they edit, and which codes their
+// buttons, boxes and sliders show: the one table of those limits. The numeric
+// edits take their ranges from here, and an imported parameter file is
+// checked against the same table before anything of it is written to the
+// controller, so a file holds what an entry accepts or a control shows.
 //
 // Ranges are stated in the unit the page shows. The controller stores some
 // parameters in tenths or hundredths of that unit; `scale` converts
@@ -59,12 +60,19 @@ constexpr Range kFenceRadius{20, 10000};
 
 // ---- the parameters ----------------------------------------------------
 
+// Codes shown for every whole number are taken up to 2^24 either way: the
+// link carries them as 32-bit floats, which hold every whole number up to
+// there and not all beyond.
+constexpr double kLargestWholeCode = 16777216;
+constexpr Range kAnyWholeNumber{-kLargestWholeCode, kLargestWholeCode};
+
 struct Limit {
     QString parameter;
     double scale;        // stored value = shown value x scale
     QString unit;        // of the shown value; empty for plain numbers and codes
     Range range;         // accepted shown values; used when codes is empty
-    QVector<int> codes;  // the codes the page can choose, when it chooses from a table
+    QVector<int> codes;  // the codes the page shows, when it shows them from a table
+    bool whole = false;  // a code the page shows for every whole number in range
 };
 
 // The limit of a parameter (exact, case-sensitive name), or nullptr for a
@@ -74,8 +82,10 @@ const Limit* find(const QString& parameter);
 // The value as the page shows it.
 double shownValue(const Limit& limit, double stored);
 
-// True when the page would accept the stored value: a code of its table, or
-// a shown value inside its range.
+// True when the stored value is one the page accepts or shows as a state of
+// the controller: a code of its table, a whole number in range for a page
+// that shows every such code (a mask, an on/off with "any other value is
+// on"), or a shown value inside the range of its entry.
 bool accepts(const Limit& limit, double stored);
 
 // Pairs of parameters whose values the page keeps in order: the first may

@@ -91,6 +91,7 @@ private slots:
     void importBringsBackTheExportedValues();
     void badFileSendsNothing_data();
     void badFileSendsNothing();
+    void importTakesBackEveryExport();
     void factoryRestoreOnlyOnOk();
 
 private:
@@ -326,7 +327,9 @@ void TstE2eIdentity::badFileSendsNothing_data()
     QTest::newRow("repeated element") << swapped("<CH12>", "<CH6>325.25000</CH6>\n    <CH12>")
                                       << QStringLiteral("参数文件有误");
     QTest::newRow("missing element") << swapped("    <CH12>318.25000</CH12>\n", "") << QStringLiteral("参数文件有误");
-    QTest::newRow("letters") << swapped("<CH12>318.25000<", "<CH12>abc<") << QStringLiteral("参数文件有误");
+    // Read as 0, the letters would decode to -181.857 cm, a position the page accepts.
+    QTest::newRow("letters") << swapped("<IMU_X>318.33750<", "<IMU_X>abc<")
+                             << QStringLiteral("参数文件有误，未导入任何参数：\n第6行：元素 <IMU_X> 的值“abc”不是数字");
     QTest::newRow("empty text") << swapped("<CH12>318.25000<", "<CH12><") << QStringLiteral("参数文件有误");
     QTest::newRow("infinite") << swapped("<CH12>318.25000<", "<CH12>inf<") << QStringLiteral("参数文件有误");
     QTest::newRow("too large for a float") << swapped("<CH12>318.25000<", "<CH12>1e40<")
@@ -364,6 +367,119 @@ void TstE2eIdentity::badFileSendsNothing()
     QCOMPARE(handed.count(), 0);
     QTest::qWait(100);
     QCOMPARE(paramSets(m_sim.received(), mark).size(), 0);
+}
+
+// The controller holds, round after round, each code that a page's buttons,
+// boxes, slider or mask show and, for each entry, the accepted values
+// nearest both ends of its range (stored units: cm, cm/s, centidegrees,
+// tenths of a percent); every export of it is taken back whole by the
+// import, each value exactly.
+void TstE2eIdentity::importTakesBackEveryExport()
+{
+    using Values = QVector<float>;
+    const QList<QPair<const char*, Values>> held = {
+        {"NAV_IMU_ORIENT", {0, 2, 4, 6}}, {"NAV_COMP_ORIENT", {0, 2, 4, 6}},
+        {"NAV_IMU_POS_X", {-200, 200}}, {"NAV_IMU_POS_Y", {200, -200}}, {"NAV_IMU_POS_Z", {-200, 200}},
+        {"NAV_GPS3_POS_X", {-200, 200}}, {"NAV_GPS3_POS_Y", {200, -200}}, {"NAV_GPS3_POS_Z", {-200, 200}},
+        {"RTK_ANTI_DEG", {-180, 180}},
+        {"RC_TYPE", {2, 3}}, {"FS_THR_ENABLE", {1, 3, 4, 5}},
+        {"FLTMODE1", {2, 5, 23}}, {"FLTMODE3", {5, 23, 2}}, {"FLTMODE5", {23, 2, 5}},
+        {"THR_DZ", {10, 100}},
+        // 0 off, any other value on
+        {"RC_FS_CONTINUE", {0, 1, 2, -1, 16777216, -16777216}},
+        {"PILOT_VELZ_UP", {1, 1000}}, {"PILOT_VELZ_DOWN", {1, 500}}, {"WPNAV_LOIT_SPEED", {200, 1000}},
+        {"ANGLE_MAX", {1000, 3000}},
+        {"MOT_SPIN_ARMED", {0, 70, 100, 130, 150}},
+        {"GAIN_BASIC_R_PI", {1, 200}}, {"GAIN_BASIC_R_D", {200, 1}}, {"GAIN_BASIC_P_PI", {1, 200}},
+        {"GAIN_BASIC_P_D", {200, 1}}, {"GAIN_BASIC_YAW", {1, 200}}, {"GAIN_BASIC_THR", {200, 1}},
+        {"GAIN_CONTROL_RP", {0, 300}}, {"GAIN_CONTROL_YAW", {300, 0}}, {"GAIN_CONTROL_THR", {1, 300}},
+        {"GAIN_CONTROL_WP", {0, 300}}, {"GAIN_CONTROL_BRA", {300, 0}}, {"GAIN_CONTROL_TKO", {0, 300}},
+        {"GAIN_CONTROL_MOV", {300, 0}}, {"GAIN_CONTROL_SCA", {0, 300}}, {"GAIN_VEL_XY", {300, 0}},
+        {"GAIN_VEL_Z", {0, 300}}, {"GAIN_SEN_ATT", {0, 10}},
+        // the slider shows 0 to 4
+        {"GAIN_PERFORMANCE", {0, 1, 2, 3, 4}}, {"NAV_IMU_SOURCE", {0, 1, 2}},
+        {"FS_BATT_ENABLE", {0, 1, 3, 4, 6, 8}}, {"FS_PMU_ENABLE", {0, 1, 2, 3, 4}},
+        {"RTL_ALT", {1, 9999}}, {"LAND_SPEED", {10, 199}},
+        {"SPRAY_PUMP_TYPE", {1, 2}}, {"LIQUID_TYPE", {0, 2}}, {"FS_LIQ_ENABLE", {0, 1, 3, 5, 7}},
+        {"ABPOINT_DIS", {200, 2000}}, {"ABPOINT_SPEED", {200, 1000}},
+        // cut to a whole number: 0 off, any other on
+        {"WPNAV_ENABLE_U", {0, 1, 0.7f, -2, 16777216}},
+        // bits 0 and 1 shown, the others kept
+        {"FENCE_TYPE", {0, 1, 2, 3, 4, 5, 6, 7, 16777216}},
+        {"FENCE_ALT_MAX", {10, 1000}}, {"FENCE_RADIUS", {20, 10000}}, {"FENCE_ACTION", {1, 3}},
+        // 1 on, any other value off
+        {"REG_ENABLE", {0, 1, 2, -1}},
+    };
+    // The nine airframes (SHAPE, FRAME) and alarm voltages with the first
+    // level not below the second.
+    const QVector<QPair<float, float>> frames = {{1, 1}, {1, 0}, {3, 1}, {3, 0}, {4, 0},
+                                                 {4, 10}, {5, 1}, {5, 0}, {5, 2}};
+    const QVector<QPair<float, float>> alarms = {{44.4f, 42}, {42, 42}, {25.2f, 22.2f}};
+    // No function, then every function a channel can carry.
+    const Values functions = {0, 4, 16, 29, 30, 31, 32, 33, 35, 36, 37, 38};
+
+    const QStringList sweep = WorkerThread::paramReadSweep().mid(1); // not FWVERSION
+    QHash<QString, float> before;
+    for (const QString& name : sweep)
+        before.insert(name, m_sim.param(name));
+    QHash<QString, float> copies; // written by the tool only, never read
+    for (const char* copy : {"FLTMODE2", "FLTMODE4", "FLTMODE6"})
+        copies.insert(QLatin1String(copy), m_sim.param(QLatin1String(copy)));
+    const auto hold = [this](const QHash<QString, float>& values) {
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            m_sim.setParam(it.key(), it.value());
+            m_sim.reportParam(it.key());
+        }
+        return QTest::qWaitFor(
+            [this, &values] {
+                for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+                    if (m_w->cachedValue(it.key()).toDouble() != double(it.value()))
+                        return false;
+                return true;
+            },
+            5000);
+    };
+
+    for (int round = 0; round < frames.size(); ++round) {
+        QHash<QString, float> values;
+        for (const auto& h : held)
+            values.insert(QLatin1String(h.first), h.second.at(round % h.second.size()));
+        values.insert(QStringLiteral("SHAPE"), frames.at(round).first);
+        values.insert(QStringLiteral("FRAME"), frames.at(round).second);
+        values.insert(QStringLiteral("FS_BATT_WARNING"), alarms.at(round % alarms.size()).first);
+        values.insert(QStringLiteral("FS_BATT_VOLTAGE"), alarms.at(round % alarms.size()).second);
+        for (int ch = 6; ch <= 12; ++ch)
+            values.insert(QStringLiteral("CH%1_OPT").arg(ch), functions.at((round * 7 + ch - 6) % functions.size()));
+        QCOMPARE(values.size(), sweep.size());
+        QVERIFY2(hold(values), qPrintable(QStringLiteral("round %1 not shown").arg(round)));
+
+        m_notices.clear();
+        QTest::mouseClick(tools()->ui->pushButton_export, Qt::LeftButton);
+        QVERIFY2(lastNotice().startsWith(QStringLiteral("数据导出成功")), qPrintable(lastNotice()));
+        // The controller changes meanwhile: every value must come from the file.
+        for (const QString& name : sweep + QStringList{"FLTMODE2", "FLTMODE4", "FLTMODE6"})
+            m_sim.setParam(name, -12345);
+
+        const int mark = m_sim.received().size();
+        m_notices.clear();
+        QTest::mouseClick(tools()->ui->pushButton_import, Qt::LeftButton);
+        QVERIFY2(lastNotice().startsWith(QStringLiteral("数据导入完成")),
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(lastNotice())));
+        QVERIFY(m_sim.waitFor([mark](const QList<SimReceivedFrame>& r) { return paramSets(r, mark).size() >= 69; },
+                              5000));
+        QCOMPARE(paramSets(m_sim.received(), mark).size(), 69);
+        for (const QString& name : sweep)
+            QVERIFY2(m_sim.param(name) == values.value(name),
+                     qPrintable(QStringLiteral("round %1: %2 written as %3, held %4")
+                                    .arg(round).arg(name).arg(double(m_sim.param(name)), 0, 'g', 9)
+                                    .arg(double(values.value(name)), 0, 'g', 9)));
+        QCOMPARE(m_sim.param(QStringLiteral("FLTMODE2")), values.value(QStringLiteral("FLTMODE1")));
+        QCOMPARE(m_sim.param(QStringLiteral("FLTMODE4")), values.value(QStringLiteral("FLTMODE3")));
+        QCOMPARE(m_sim.param(QStringLiteral("FLTMODE6")), values.value(QStringLiteral("FLTMODE5")));
+    }
+    QVERIFY(hold(before));
+    for (const char* copy : {"FLTMODE2", "FLTMODE4", "FLTMODE6"})
+        m_sim.setParam(QLatin1String(copy), copies.value(QLatin1String(copy)));
 }
 
 void TstE2eIdentity::factoryRestoreOnlyOnOk()

@@ -130,18 +130,22 @@ const QByteArray kGolden = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?
     "    <起飞灵敏>510.75000</起飞灵敏>\n"
                                       "</DATA>\n");
 
-// A file with one element's value replaced by the text of `stored` (the
-// value as the controller holds it). The golden file carries a U-turn
-// value of 0.7 that no page can set; it becomes 0 here.
-QByteArray withValue(const QString& element, double stored)
+// A file with one element's text replaced.
+QByteArray withText(const QString& element, const QString& text)
 {
     QString doc = QString::fromUtf8(kGolden);
-    doc.replace(QStringLiteral("<航线转弯>319.47500<"), QStringLiteral("<航线转弯>318.25000<"));
     const QRegularExpression re(QStringLiteral("<%1>[^<]*<").arg(QRegularExpression::escape(element)));
     if (!doc.contains(re))
         return QByteArray(); // no such element: not a file at all
-    doc.replace(re, QStringLiteral("<%1>%2<").arg(element, ParamXml::encode(stored)));
+    doc.replace(re, QStringLiteral("<%1>%2<").arg(element, text));
     return doc.toUtf8();
+}
+
+// A file with one element's value replaced by the text of `stored` (the
+// value as the controller holds it).
+QByteArray withValue(const QString& element, double stored)
+{
+    return withText(element, ParamXml::encode(stored));
 }
 
 QByteArray readAll(const QString& path)
@@ -165,6 +169,8 @@ private slots:
     void importTakesOnlyWhatThePagesAccept_data();
     void importTakesOnlyWhatThePagesAccept();
     void refusalNamesElementValueAndRange();
+    void notANumberIsRefusedAsSuch_data();
+    void notANumberIsRefusedAsSuch();
     void readerFaultsInTheUsersLanguage();
     void writtenTextsDecodeToTheValues();
     void logNoteNamesTheRealFolder();
@@ -325,7 +331,9 @@ void TstShellParamXml::importTakesOnlyWhatThePagesAccept_data()
         {"RC类型", 3, true}, {"RC类型", 1, false}, {"RC保护类型", 5, true}, {"RC保护类型", 2, false},
         {"飞行mode1", 23, true}, {"飞行mode2", 9, false}, {"飞行mode6", 0, false},
         {"油门中位", 10, true}, {"油门中位", 100, true}, {"油门中位", 5, false}, {"油门中位", 110, false},
-        {"失控继续作业", 1, true}, {"失控继续作业", 2, false},
+        // continue on radio loss: 0 off, any other whole number shown as on
+        {"失控继续作业", 0, true}, {"失控继续作业", 2, true}, {"失控继续作业", -16777216, true},
+        {"失控继续作业", 0.5, false}, {"失控继续作业", 16777217, false},
         // flight limits in hundredths: climb 0 < v <= 10 m/s, descent 0 < v <= 5,
         // horizontal 2..10, tilt 10..30 degrees
         {"最大上升速度", 1, true}, {"最大上升速度", 1000, true}, {"最大上升速度", 0, false},
@@ -335,10 +343,12 @@ void TstShellParamXml::importTakesOnlyWhatThePagesAccept_data()
         // power page: idle speed codes, basic gains 1..200
         {"电机", 150, true}, {"电机", 120, false}, {"基础横滚1", 1, true}, {"基础偏航1", 200, true},
         {"基础横滚2", 0, false}, {"垂直速度感度1", 201, false},
-        // control gains 0..300, vertical 1..300, sensitivity 0..10; slider 1..3; modes 0..2
+        // control gains 0..300, vertical 1..300, sensitivity 0..10; the slider
+        // shows 0..4; modes 0..2
         {"控制俯仰", 0, true}, {"控制偏航", 300, true}, {"刹车", 301, false}, {"控制垂直", 0, false},
         {"控制垂直", 1, true}, {"水平速度感度2", -1, false}, {"灵敏感度", 10, true}, {"灵敏感度", 11, false},
-        {"震动抑制", 3, true}, {"震动抑制", 4, false}, {"震动抑制", 0, false}, {"性能模式", 2, true},
+        {"震动抑制", 0, true}, {"震动抑制", 4, true}, {"震动抑制", 5, false}, {"震动抑制", -1, false},
+        {"性能模式", 2, true},
         {"性能模式", 3, false},
         // protection page: return altitude 0 < h < 100 m and landing speed
         // 0.1 <= v < 2 m/s in hundredths; action codes
@@ -352,19 +362,23 @@ void TstShellParamXml::importTakesOnlyWhatThePagesAccept_data()
         // pump and liquid level
         {"水泵类型", 2, true}, {"水泵类型", 0, false}, {"液位类型", 0, true}, {"液位类型", 1, false},
         {"断药保护", 7, true}, {"断药保护", 4, false},
-        // AB line in hundredths: swath 2..20 m, speed 2..10 m/s; U-turn 0 or 1
+        // AB line in hundredths: swath 2..20 m, speed 2..10 m/s; the U-turn
+        // is shown for any number (cut to a whole one: 0 off, other on)
         {"AB喷幅", 2000, true}, {"AB喷幅", 199, false}, {"AB速度", 1000, true}, {"AB速度", 1001, false},
-        {"航线灵敏", 300, true}, {"航线灵敏", 301, false}, {"航线转弯", 1, true}, {"航线转弯", 0.7, false},
-        // geofence: mask 0..3, altitude 10..1000 m, radius 20..10000 m, action 1 or 3
-        {"围栏类型", 0, true}, {"围栏类型", 4, false}, {"围栏类型", -1, false}, {"围栏高度", 10, true},
+        {"航线灵敏", 300, true}, {"航线灵敏", 301, false}, {"航线转弯", 1, true}, {"航线转弯", 0.7, true},
+        {"航线转弯", -2, true}, {"航线转弯", 16777217, false},
+        // geofence: any non-negative mask (bits 0 and 1 shown, the others
+        // kept), altitude 10..1000 m, radius 20..10000 m, action 1 or 3
+        {"围栏类型", 0, true}, {"围栏类型", 4, true}, {"围栏类型", 7, true}, {"围栏类型", 16777216, true},
+        {"围栏类型", -1, false}, {"围栏类型", 2.5, false}, {"围栏类型", 16777217, false}, {"围栏高度", 10, true},
         {"围栏高度", 1000.5, false}, {"围栏半径", 10000, true}, {"围栏半径", 19.9, false}, {"触发行为", 3, true},
         {"触发行为", 2, false},
         // RTK antenna angle -180..180
         {"角度补偿", -180, true}, {"角度补偿", 180.5, false},
         // channel functions the monitor names, 0 for none
         {"CH10", 16, true}, {"CH11", 38, true}, {"CH12", 5, false}, {"CH6", 34, false},
-        // app-arming permission
-        {"APP解锁", 0, true}, {"APP解锁", 2, false},
+        // app-arming permission: 1 on, any other whole number shown as off
+        {"APP解锁", 0, true}, {"APP解锁", 2, true}, {"APP解锁", -1, true}, {"APP解锁", 0.5, false},
     };
     for (const auto& r : rows)
         QTest::addRow("%s %g", r.element, r.stored) << QString::fromUtf8(r.element) << r.stored << r.accepted;
@@ -400,6 +414,8 @@ void TstShellParamXml::refusalNamesElementValueAndRange()
 
     const ParamXml::Parsed code = ParamXml::parse(withValue(QStringLiteral("电机"), 120));
     QCOMPARE(code.error, QStringLiteral("<电机> (MOT_SPIN_ARMED) 的值 120 不是可选的值（0, 70, 100, 130, 150）"));
+    const ParamXml::Parsed mask = ParamXml::parse(withValue(QStringLiteral("围栏类型"), 2.5));
+    QCOMPARE(mask.error, QStringLiteral("<围栏类型> (FENCE_TYPE) 的值 2.5 不是可选的值（0 ≤ 值 ≤ 16777216 的整数）"));
 
     // Every fault of the file is named, one a line.
     QByteArray two = withValue(QStringLiteral("返航高度"), 0);
@@ -407,6 +423,30 @@ void TstShellParamXml::refusalNamesElementValueAndRange()
     const ParamXml::Parsed both = ParamXml::parse(two);
     QCOMPARE(both.error.split(QLatin1Char('\n')).size(), 2);
     QVERIFY(both.error.contains(QStringLiteral("<返航高度>")) && both.error.contains(QStringLiteral("<刹车>")));
+}
+
+void TstShellParamXml::notANumberIsRefusedAsSuch_data()
+{
+    // Were it read as 0, each text would decode to -181.857 cm, a position
+    // its element accepts: only the check of the text itself refuses it.
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::newRow("letters") << QStringLiteral("IMU_X") << QStringLiteral("abc") << 6;
+    QTest::newRow("empty") << QStringLiteral("IMU_Y") << QString() << 7;
+    QTest::newRow("decimal comma") << QStringLiteral("GPS_Z") << QStringLiteral("318,25") << 12;
+    QTest::newRow("hexadecimal") << QStringLiteral("GPS_X") << QStringLiteral("0x13E") << 10;
+}
+
+void TstShellParamXml::notANumberIsRefusedAsSuch()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    const ParamXml::Parsed parsed = ParamXml::parse(withText(element, text));
+    QVERIFY(!parsed.ok);
+    QVERIFY(parsed.values.isEmpty());
+    QCOMPARE(parsed.error, QStringLiteral("第%1行：元素 <%2> 的值“%3”不是数字").arg(line).arg(element, text));
 }
 
 void TstShellParamXml::readerFaultsInTheUsersLanguage()
@@ -436,8 +476,11 @@ void TstShellParamXml::readerFaultsInTheUsersLanguage()
 void TstShellParamXml::writtenTextsDecodeToTheValues()
 {
     WorkerThread worker;
-    // The text written for 0 is exactly 0 again.
+    // The text written for 0 is exactly 0 again, and the ends of an entry's
+    // range come back exactly (not -200.000015, 1000.00006).
     QCOMPARE(worker.parmValue(QStringLiteral("318.25000")), 0.0f);
+    QCOMPARE(worker.parmValue(QStringLiteral("-31.75000")), -200.0f);
+    QCOMPARE(worker.parmValue(QStringLiteral("2068.25000")), 1000.0f);
     const QList<QPair<QString, float>> cases = {
         {QStringLiteral("395.95000"), 44.4f},   {QStringLiteral("317.81250"), -0.25f},
         {QStringLiteral("4693.25000"), 2500.0f}, {QStringLiteral("319.47500"), 0.7f},
