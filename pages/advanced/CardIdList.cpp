@@ -14,6 +14,10 @@ QString path() { return FcPaths::map(FcPaths::cardIdFile()); }
 
 bool isValidId(const QString& id)
 {
+    // A byte-order mark at the start of the file is dropped when it is read
+    // back: an ID that begins with one would never match its line.
+    if (id.startsWith(QChar(0xFEFF)))
+        return false;
     for (int i = 0; i < id.size(); ++i) {
         const QChar c = id.at(i);
         if (c == QLatin1Char(',') || c.category() == QChar::Other_Control || c == QChar::LineSeparator ||

@@ -12,7 +12,7 @@ enum class Result {
     Added,
     AlreadyPresent,
     Empty,       // nothing to add
-    Refused,     // a comma, a line break, another control character or half a UTF-16 pair in the ID
+    Refused,     // a comma, a line break, another control character, half a UTF-16 pair, or a leading byte-order mark
     WriteFailed, // folder, reading or writing failed; the file is unchanged
 };
 

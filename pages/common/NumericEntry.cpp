@@ -122,9 +122,11 @@ std::optional<double> NumericEntry::take()
     } else {
         result = parseText(text);
         if (result) {
+            // Sent; a refusal mark stays until the controller's answer is
+            // shown, so a red text never turns blue before the controller
+            // holds what it shows.
             m_baseline = text;
             m_hasBaseline = true;
-            clearRefusal();
         } else {
             refuse();
         }
@@ -136,10 +138,7 @@ std::optional<double> NumericEntry::take()
 
 void NumericEntry::refuse()
 {
-    if (!m_refused) {
-        m_unmarkedPalette = m_edit->palette();
-        m_refused = true;
-    }
+    m_refused = true;
     // Back to what the controller holds, so that the page never shows a
     // value the controller does not have.
     if (m_reported) {
@@ -148,12 +147,4 @@ void NumericEntry::refuse()
         m_hasBaseline = true;
     }
     m_edit->setPalette(PageStyle::errorTextPalette());
-}
-
-void NumericEntry::clearRefusal()
-{
-    if (!m_refused)
-        return;
-    m_refused = false;
-    m_edit->setPalette(m_unmarkedPalette);
 }

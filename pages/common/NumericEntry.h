@@ -16,11 +16,10 @@
 // A refused entry is marked: the text turns red and the edit goes back to
 // the last value the controller reported, as display() wrote it (before any
 // such value the typed text stays). The mark stays until the next received
-// value or the next accepted entry, whichever comes first; leaving the edit
-// unchanged keeps it.
+// value: an accepted entry is sent but leaves the text red until the
+// controller's answer is shown, and leaving the edit unchanged keeps it.
 
 #include <QObject>
-#include <QPalette>
 #include <QString>
 #include <optional>
 
@@ -65,7 +64,7 @@ public:
     // without a sign ("0.0", never "-0.0").
     static QString formatNumber(double value, int decimals);
 
-    // True while the last entry's refusal is shown.
+    // True while a refusal mark is shown.
     bool isRefused() const { return m_refused; }
 
     // Reads the text for a pure check, without any effect on the edit.
@@ -76,7 +75,6 @@ public:
 
 private:
     void refuse();
-    void clearRefusal();
 
     QLineEdit* m_edit;
     Parse m_parse;
@@ -85,7 +83,6 @@ private:
     bool m_hasBaseline = false;
     std::optional<QString> m_reported; // the controller's last value, as shown
     bool m_refused = false;
-    QPalette m_unmarkedPalette; // the edit's palette before the refusal mark
     bool m_busy = false;
     bool m_returnPressed = false; // this entry step comes from Return
 };

@@ -261,13 +261,13 @@ void TestAdvPages::editReturnAndUnchanged()
     emit e->editingFinished();
     QCOMPARE(s.take(), QStringList{"signal_setFenceRadius(300)"});
     // A refused entry shows the controller's value in red; the valid entry
-    // that follows is sent and ends the mark.
+    // that follows is sent and stays red until the controller's echo.
     enter(e, "5");
     QCOMPARE(e->text(), QString("300.00"));
     QCOMPARE(textColor(e), kError);
     enter(e, "450");
     QCOMPARE(s.take(), QStringList{"signal_setFenceRadius(450)"});
-    QCOMPARE(textColor(e), kValue);
+    QCOMPARE(textColor(e), kError);
     w.m_fenceDlg->displayFenceRadius(450.0f);
     QCOMPARE(e->text(), QString("450.00"));
     QCOMPARE(textColor(e), kValue);
@@ -800,6 +800,9 @@ void TestAdvPages::cardIdFile()
     QCOMPARE(CardIdList::path(), QDir(FcPaths::dataRoot()).filePath("dataTxt/data.txt"));
 #endif
     QCOMPARE(CardIdList::add("", file).result, R::Empty);
+    // A leading byte-order mark is dropped when the file is read back, so
+    // such an ID would be added again on every press.
+    QCOMPARE(CardIdList::add(QChar(0xFEFF) + QString("8986001234"), file).result, R::Refused);
     QCOMPARE(content(), QByteArray("<none>"));
     QCOMPARE(CardIdList::add("8986001234", file).result, R::Added); // makes the folder
     QCOMPARE(content(), "8986001234," + eol);
@@ -811,6 +814,7 @@ void TestAdvPages::cardIdFile()
     QCOMPARE(CardIdList::add("卡号Ä", file).result, R::AlreadyPresent);
     for (const char* bad : {"a,b", "a\nb", "a\rb", "a\tb", "a\x01"})
         QCOMPARE(CardIdList::add(QString::fromLatin1(bad), file).result, R::Refused);
+    QCOMPARE(CardIdList::add(QChar(0xFEFF) + QString("89860"), file).result, R::Refused);
     // Half a UTF-16 pair has no form in the file: refused like the others;
     // a whole pair is an ordinary character.
     for (const QString& half : {QString(QChar(0xD83D)) + "1234", "1234" + QString(QChar(0xDE00)),

@@ -274,7 +274,8 @@ void TestBasicPages::installPage()
     QCOMPARE(textColor(child(&page, "lineEdit_imu_z")), PageStyle::errorColor());
     enter(&page, "lineEdit_imu_z", "0");
     QCOMPARE(z.at(0).at(0).toFloat(), 0.0f);
-    QVERIFY(textColor(child(&page, "lineEdit_imu_z")) != PageStyle::errorColor()); // accepted: no mark
+    // Sent, and still red until the controller's answer is shown.
+    QCOMPARE(textColor(child(&page, "lineEdit_imu_z")), PageStyle::errorColor());
     page.displayImuZValue(-0.02f); // rounds to zero: shown without a sign
     QCOMPARE(child<QLineEdit>(&page, "lineEdit_imu_z")->text(), QString("0.0"));
     page.displayImuZValue(12.34f);

@@ -199,14 +199,17 @@ void TestPageCommon::entryRefusalShowsControllersValue()
     QCOMPARE(textColor(w.edit), PageStyle::errorColor());
     QVERIFY(sent.isEmpty());
 
-    // An accepted entry ends the mark; a later refusal goes back to what the
-    // controller last reported, not to the accepted text.
+    // An accepted entry is sent and stays red: the controller does not hold
+    // it yet. A later refusal goes back to what the controller last
+    // reported, not to the accepted text.
     type("20");
     QCOMPARE(sent, QList<double>({20}));
-    QCOMPARE(textColor(w.edit), PageStyle::valueColor());
+    QCOMPARE(w.edit->text(), QString("20"));
+    QCOMPARE(textColor(w.edit), PageStyle::errorColor());
+    QVERIFY(entry.isRefused());
     type("9");
     QCOMPARE(w.edit->text(), QString("25.00"));
-    // The next received value ends it too.
+    // Only the next received value ends the mark.
     entry.displayNumber(20.0, 2);
     QCOMPARE(w.edit->text(), QString("20.00"));
     QCOMPARE(textColor(w.edit), PageStyle::valueColor());
