@@ -173,6 +173,8 @@ QString refusalText(SignedDownload::Error error, const QByteArray& path)
             .arg(QString::fromLatin1(path));
     case SignedDownload::Error::TooLarge:
         return QCoreApplication::translate("FirmwareUi", "固件包过大，未升级。");
+    case SignedDownload::Error::SignatureTooLarge:
+        return QCoreApplication::translate("FirmwareUi", "固件包的签名过大，不是有效的签名，未升级。");
     default:
         return QString();
     }

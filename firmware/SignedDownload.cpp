@@ -109,6 +109,8 @@ void SignedDownload::onSignatureFinished()
         if (m_signature->error() == BoundedRequest::Error::HttpStatus && (status == 404 || status == 410))
             fail(Error::MissingSignature,
                  tr("服务器上没有 %1 的签名，文件未被接受。").arg(m_url.toString()));
+        else if (m_signature->error() == BoundedRequest::Error::TooLarge)
+            fail(Error::SignatureTooLarge, m_signature->errorText());
         else
             failRequest(*m_signature);
         return;

@@ -17,8 +17,9 @@
 class SignedDownload : public QObject {
     Q_OBJECT
 public:
+    // TooLarge: the file itself; a signature past its bound is SignatureTooLarge.
     enum class Error { None, NoKey, BadKey, Network, Timeout, HttpStatus, MissingSignature, BadSignature, TooLarge,
-                       Aborted };
+                       SignatureTooLarge, Aborted };
     Q_ENUM(Error)
 
     explicit SignedDownload(QObject* parent = nullptr);

@@ -84,6 +84,9 @@ void publishFor(FwPage::Rig& rig, const QString& served, const QByteArray& body)
     else if (served == QLatin1String("sig silent")) {
         rig.publish(kPackagePath, body);
         rig.server.setPathBehaviour(kPackagePath + ".sig", SimHttpServer::Behaviour::Silent);
+    } else if (served == QLatin1String("sig endless")) {
+        rig.publish(kPackagePath, body);
+        rig.server.setPathBehaviour(kPackagePath + ".sig", SimHttpServer::Behaviour::Endless);
     }
     // "no package": nothing published.
 }
@@ -224,7 +227,7 @@ void TstFwPages::toolPagePackage_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("served");     // "good", "bad", "missing sig", "file only", "other entry",
-                                             // "no package", "sig silent"
+                                             // "no package", "sig silent", "sig endless"
     QTest::addColumn<bool>("keyed");
     QTest::addColumn<int>("behaviour");
     QTest::addColumn<bool>("handedOver");
@@ -249,6 +252,8 @@ void TstFwPages::toolPagePackage_data()
                                      << "固件包|/fc/Hx9v2_210218.firmware|HTTP 404";
     QTest::newRow("signature silent") << 500000 << "sig silent" << true << normal << false << "网络连接错误"
                                       << "固件包的签名|1 秒内没有响应";
+    QTest::newRow("signature without end") << 500000 << "sig endless" << true << normal << false << refused
+                                           << "固件包的签名过大，不是有效的签名，未升级。";
     QTest::newRow("refused") << 500000 << "good" << true << int(SimHttpServer::Behaviour::Refuse) << false
                              << "网络连接错误" << "固件包";
     QTest::newRow("cut short") << 500000 << "good" << true << int(SimHttpServer::Behaviour::CutShort)

@@ -261,7 +261,7 @@ private slots:
         QTest::newRow("cut short") << "cut" << int(SignedDownload::Error::Network) << "固件包";
         QTest::newRow("silent") << "silent" << int(SignedDownload::Error::Timeout) << "固件包";
         QTest::newRow("signature silent") << "sigsilent" << int(SignedDownload::Error::Timeout) << "固件包的签名";
-        QTest::newRow("signature endless") << "sigendless" << int(SignedDownload::Error::TooLarge)
+        QTest::newRow("signature endless") << "sigendless" << int(SignedDownload::Error::SignatureTooLarge)
                                            << "固件包的签名";
         QTest::newRow("too large") << "large" << int(SignedDownload::Error::TooLarge) << "固件包";
     }
