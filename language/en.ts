@@ -590,7 +590,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>断点</source>
-        <translation>Breakpoint</translation>
+        <translation>Resume point</translation>
     </message>
     <message>
         <source>开启</source>
@@ -1245,11 +1245,11 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
     </message>
     <message>
         <source>密码不能为空</source>
-        <translation>Please enter the extraction code.</translation>
+        <translation>Please enter the access code.</translation>
     </message>
     <message>
         <source>提取码不能为空</source>
-        <translation>Please enter the extraction code.</translation>
+        <translation>Please enter the access code.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -1278,6 +1278,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
     <message>
         <source>固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），或已损坏、被篡改，未升级。</source>
         <translation>The firmware signature does not match: this is not the package published for %1 (it may be another model&apos;s, an older version or another customer&apos;s firmware), or it is damaged or altered. Not upgraded.</translation>
+    </message>
+    <message>
+        <source>固件包的签名过大，不是有效的签名，未升级。</source>
+        <translation>The firmware package's signature is too large to be a valid signature; it was not flashed.</translation>
     </message>
 </context>
 <context>
@@ -1740,7 +1744,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>关泵+返航</source>
-        <translation>Off+RTH</translation>
+        <translation>Pump off+RTH</translation>
     </message>
     <message>
         <source>关泵</source>
@@ -1748,7 +1752,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>关泵+悬停</source>
-        <translation>Off+Hover</translation>
+        <translation>Pump off+Hover</translation>
     </message>
     <message>
         <source>尚未使用</source>
@@ -1841,6 +1845,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
         <source>%1 的值 %2 低于 %3 的值 %4，前者不能低于后者</source>
         <translation>%1: %2 is below %3: %4; the first may not be lower than the second</translation>
     </message>
+    <message>
+        <source>%1 的值 %2 不是可选的值（%3 的整数）</source>
+        <translation>%1: %2 is not one of the values that can be chosen (a whole number, %3)</translation>
+    </message>
 </context>
 <context>
     <name>SignedDownload</name>
@@ -1917,7 +1925,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>提取码</source>
-        <translation>Extraction code</translation>
+        <translation>Access code</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -2463,7 +2471,7 @@ QPushButton:disabled{color:rgb(170, 170, 170);border-color:rgb(200, 200, 200);}<
     </message>
     <message>
         <source>密码错误</source>
-        <translation>Wrong extraction code</translation>
+        <translation>Wrong access code</translation>
     </message>
     <message>
         <source>正在下载固件</source>

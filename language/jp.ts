@@ -352,15 +352,15 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+返航</source>
-        <translation>停止+RTH</translation>
+        <translation>ポンプ停止+RTH</translation>
     </message>
     <message>
         <source>关泵+悬停</source>
-        <translation>停止+ホバー</translation>
+        <translation>ポンプ停止+ホバー</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>停止+ホバー後着陸</translation>
+        <translation>ポンプ停止+ホバー後着陸</translation>
     </message>
     <message>
         <source>当前液位计状态</source>
@@ -502,19 +502,19 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+返航</source>
-        <translation>停止+RTH</translation>
+        <translation>ポンプ停止+RTH</translation>
     </message>
     <message>
         <source>关泵+悬停</source>
-        <translation>停止+ホバー</translation>
+        <translation>ポンプ停止+ホバー</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>停止+ホバー後着陸</translation>
+        <translation>ポンプ停止+ホバー後着陸</translation>
     </message>
     <message>
         <source>关泵+降落</source>
-        <translation>停止+着陸</translation>
+        <translation>ポンプ停止+着陸</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -911,7 +911,7 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>油门</source>
-        <translation>THR</translation>
+        <translation>スロットル</translation>
     </message>
     <message>
         <source>偏航</source>
@@ -1279,6 +1279,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），或已损坏、被篡改，未升级。</source>
         <translation>ファームウェアの署名が一致しません: %1 用に公開されたパッケージではありません（別の機種、旧バージョン、または別の顧客のファームウェアの可能性があります）。または破損・改ざんされています。アップグレードしません。</translation>
     </message>
+    <message>
+        <source>固件包的签名过大，不是有效的签名，未升级。</source>
+        <translation>ファームウェアパッケージの署名が大きすぎて有効な署名ではないため、アップグレードしませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>InitWidget</name>
@@ -1620,11 +1624,11 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>一级电压</source>
-        <translation>1次電圧</translation>
+        <translation>一次警告電圧</translation>
     </message>
     <message>
         <source>二级电压</source>
-        <translation>2次電圧</translation>
+        <translation>二次警告電圧</translation>
     </message>
     <message>
         <source>当前电压</source>
@@ -1740,7 +1744,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>关泵+返航</source>
-        <translation>停止+RTH</translation>
+        <translation>ポンプ停止+RTH</translation>
     </message>
     <message>
         <source>关泵</source>
@@ -1748,7 +1752,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>关泵+悬停</source>
-        <translation>停止+ホバー</translation>
+        <translation>ポンプ停止+ホバー</translation>
     </message>
     <message>
         <source>尚未使用</source>
@@ -1840,6 +1844,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>%1 的值 %2 低于 %3 的值 %4，前者不能低于后者</source>
         <translation>%1 の値 %2 が %3 の値 %4 より低くなっています。前者を後者より低くすることはできません</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 不是可选的值（%3 的整数）</source>
+        <translation>%1 の値 %2 は選べる値ではありません（%3 の整数）</translation>
     </message>
 </context>
 <context>

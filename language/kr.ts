@@ -352,15 +352,15 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+返航</source>
-        <translation>정지+귀환</translation>
+        <translation>펌프 정지+귀환</translation>
     </message>
     <message>
         <source>关泵+悬停</source>
-        <translation>정지+호버</translation>
+        <translation>펌프 정지+호버</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>정지+호버 후 착륙</translation>
+        <translation>펌프 정지+호버 후 착륙</translation>
     </message>
     <message>
         <source>当前液位计状态</source>
@@ -502,19 +502,19 @@ QPushButton:hover{border-image:url(:/images/close_focus.png)}</translation>
     </message>
     <message>
         <source>关泵+返航</source>
-        <translation>정지+귀환</translation>
+        <translation>펌프 정지+귀환</translation>
     </message>
     <message>
         <source>关泵+悬停</source>
-        <translation>정지+호버</translation>
+        <translation>펌프 정지+호버</translation>
     </message>
     <message>
         <source>关泵+悬停后降落</source>
-        <translation>정지+호버 후 착륙</translation>
+        <translation>펌프 정지+호버 후 착륙</translation>
     </message>
     <message>
         <source>关泵+降落</source>
-        <translation>정지+착륙</translation>
+        <translation>펌프 정지+착륙</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -1279,6 +1279,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），或已损坏、被篡改，未升级。</source>
         <translation>펌웨어 서명이 일치하지 않습니다: %1용으로 배포된 패키지가 아닙니다(다른 기종, 이전 버전 또는 다른 고객의 펌웨어일 수 있음). 또는 손상되었거나 변조되었습니다. 업그레이드하지 않았습니다.</translation>
     </message>
+    <message>
+        <source>固件包的签名过大，不是有效的签名，未升级。</source>
+        <translation>펌웨어 패키지의 서명이 너무 커서 유효한 서명이 아니므로 업그레이드하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>InitWidget</name>
@@ -1620,11 +1624,11 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>一级电压</source>
-        <translation>1차 전압</translation>
+        <translation>1차 경보 전압</translation>
     </message>
     <message>
         <source>二级电压</source>
-        <translation>2차 전압</translation>
+        <translation>2차 경보 전압</translation>
     </message>
     <message>
         <source>当前电压</source>
@@ -1740,7 +1744,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>关泵+返航</source>
-        <translation>정지+귀환</translation>
+        <translation>펌프 정지+귀환</translation>
     </message>
     <message>
         <source>关泵</source>
@@ -1748,7 +1752,7 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     </message>
     <message>
         <source>关泵+悬停</source>
-        <translation>정지+호버</translation>
+        <translation>펌프 정지+호버</translation>
     </message>
     <message>
         <source>尚未使用</source>
@@ -1840,6 +1844,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>%1 的值 %2 低于 %3 的值 %4，前者不能低于后者</source>
         <translation>%1의 값 %2이(가) %3의 값 %4보다 낮습니다. 앞의 값은 뒤의 값보다 낮을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 不是可选的值（%3 的整数）</source>
+        <translation>%1의 값 %2은(는) 선택할 수 있는 값이 아닙니다(%3인 정수)</translation>
     </message>
 </context>
 <context>

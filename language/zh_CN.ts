@@ -1279,6 +1279,10 @@ QPushButton:hover{color:rgb(85, 255, 0);}</translation>
         <source>固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），或已损坏、被篡改，未升级。</source>
         <translation>固件签名不符：这不是为 %1 发布的固件包（可能是其他型号、旧版本或其他客户的固件），或已损坏、被篡改，未升级。</translation>
     </message>
+    <message>
+        <source>固件包的签名过大，不是有效的签名，未升级。</source>
+        <translation>固件包的签名过大，不是有效的签名，未升级。</translation>
+    </message>
 </context>
 <context>
     <name>InitWidget</name>
@@ -1840,6 +1844,10 @@ QComboBox QAbstractItemView{font:11pt &quot;宋体&quot;;background-color:white;
     <message>
         <source>%1 的值 %2 低于 %3 的值 %4，前者不能低于后者</source>
         <translation>%1 的值 %2 低于 %3 的值 %4，前者不能低于后者</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 不是可选的值（%3 的整数）</source>
+        <translation>%1 的值 %2 不是可选的值（%3 的整数）</translation>
     </message>
 </context>
 <context>
