@@ -263,7 +263,7 @@ void TstE2eAdvPages::takenChannelIsRefused()
 }
 
 // Each relay of the container, fired with a value, reaches the controller as
-// its parameter, type and scaled value (the Parts' table, row by row).
+// its parameter, type and scaled value (the relay table, row by row).
 void TstE2eAdvPages::everyRelayReachesItsParameter_data()
 {
     QTest::addColumn<bool>("fromBase"); // the basic-settings container's signal of the same name
