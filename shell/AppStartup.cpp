@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMetaType>
 #include <QSettings>
 #include <cstdint>
@@ -42,6 +43,12 @@ void registerLinkTypes()
     qRegisterMetaType<uint32_t>("uint32_t");
     qRegisterMetaType<QByteArray>("QByteArray");
     qRegisterMetaType<uint8_t>("uint8_t");
+}
+
+void enableHighDpiScaling()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 QString textFontFamily() { return QStringLiteral("WenQuanYi Micro Hei"); }

@@ -19,6 +19,17 @@ QString catalogueForLanguage(const QString& code);
 // Registers the type names of the link worker's queued signals.
 void registerLinkTypes();
 
+// Scales the whole window with the screen. The forms place and size their
+// controls in fixed pixels, drawn for 96 DPI, while the fonts follow the
+// screen's logical DPI: on a screen at 125 % (120 DPI) or 150 % (144 DPI)
+// the texts would outgrow their places ("Englisl", cut titles, the menu's
+// icons running into their texts). Turns on Qt's high-DPI scaling with the
+// screen's exact factor (1.25 is not rounded to 1, nor 1.5 to 2), so that
+// every form grows with its fonts and is laid out at the 96 DPI it was drawn
+// for; on a 96-DPI screen the factor is 1 and nothing changes. Called once,
+// before the application object is made (Qt reads both only then).
+void enableHighDpiScaling();
+
 // The font family the program draws every text in: the forms and style
 // sheets name Windows families ("微软雅黑", "宋体", ...) that Linux
 // machines do not have, so each is mapped onto this one, which the set-up

@@ -1,4 +1,5 @@
-// Program entry: language, translator, type names, main window.
+// Program entry: screen scaling, fonts, language, translator, type names,
+// main window.
 
 #include "AppStartup.h"
 #include "ConnectProgress.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    AppStartup::enableHighDpiScaling();
     QApplication app(argc, argv);
     AppStartup::installFonts();
     if (!AppStartup::applyCommandLine(app.arguments()))

@@ -3,7 +3,10 @@
 // the real window and with the widest value each of its fields can show,
 // and no label, edit, button, tab, check box, radio button, table cell or
 // combo-box entry shows a text wider than its place (taller, for wrapped
-// labels), and no text runs into another control.
+// labels), and no text runs into another control. The program's own
+// start-up scales the window with the screen, so the check holds on a screen
+// of any logical DPI (the suite runs it at 96, 120 and 144, through
+// QT_FONT_DPI).
 // The pages are one table: a new page or dialog is one more row. With
 // FC_LAYOUT_SHOTS set to a folder, a picture of each page in each language
 // is saved there.
@@ -505,6 +508,14 @@ int paintedTextWidth(QWidget* widget, const ShownText& shown)
     return differingColumns(with, without);
 }
 
+// How much wider a widget is made to paint its whole text: 384 px moves a
+// centred text by 192 px, a whole number of device pixels at every whole
+// DPI (192 x DPI / 96), so that in a scaled window its edges fall on the same
+// pixel columns as in its own width. (At 400 px and 100 DPI the text moves by
+// 208.3 device pixels, and a text that fits paints one column wider or
+// narrower than in its own place.)
+constexpr int kWider = 384;
+
 // How many pixels of a button's or an edit's text its style cuts: the text
 // is painted at the widget's own width and at a much larger one (style
 // sheets pad buttons and frame edits in ways no sum of metrics tells; an
@@ -514,7 +525,7 @@ int cutOfText(QWidget* widget, const ShownText& shown)
 {
     const QSize size = widget->size();
     const int visible = paintedTextWidth(widget, shown);
-    widget->resize(size.width() + 400, size.height());
+    widget->resize(size.width() + kWider, size.height());
     const int whole = paintedTextWidth(widget, shown);
     widget->resize(size);
     return whole - visible;
@@ -550,7 +561,7 @@ QStringList clippedEntries(QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i) {
         combo->setCurrentIndex(i);
         const int shown = entryTextRight(combo, i);
-        combo->resize(size.width() + 400, size.height());
+        combo->resize(size.width() + kWider, size.height());
         const int whole = entryTextRight(combo, i);
         combo->resize(size);
         if (whole > shown)
@@ -831,6 +842,7 @@ private slots:
     void checkFindsClippedTexts();
     void everyTextInTheProgramsFont();
     void languageBoxIsReadable();
+    void windowScalesWithTheScreen();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -1087,5 +1099,36 @@ void TstLanguageLayout::languageBoxIsReadable()
     box->hidePopup();
 }
 
-QTEST_MAIN(TstLanguageLayout)
+// The start-up scales the window by the screen's exact factor, so that the
+// forms, whose geometry is fixed in pixels, are laid out at the 96 DPI they
+// were drawn for. A factor rounded to a whole number would not do: 1 at
+// 120 DPI leaves the fonts at 120 DPI on forms drawn for 96, and 2 at
+// 144 DPI makes the window a third larger than the screen asks for.
+void TstLanguageLayout::windowScalesWithTheScreen()
+{
+    MainWindow window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.logicalDpiX(), 96);
+    QCOMPARE(window.logicalDpiY(), 96);
+    // The suite sets the screen's DPI through QT_FONT_DPI; without it the
+    // platform's own DPI holds (100 under the offscreen platform).
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI")) {
+        const qreal factor = qEnvironmentVariableIntValue("QT_FONT_DPI") / 96.0;
+        QVERIFY2(qAbs(window.devicePixelRatioF() - factor) < 0.001,
+                 qPrintable(QStringLiteral("scaled by %1, not %2").arg(window.devicePixelRatioF()).arg(factor)));
+    }
+}
+
+// The application is made as the program's main makes it: after the
+// start-up's screen scaling, which Qt reads only then.
+int main(int argc, char** argv)
+{
+    AppStartup::enableHighDpiScaling();
+    QApplication app(argc, argv);
+    TstLanguageLayout test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_language_layout.moc"
