@@ -10,7 +10,9 @@ class WorkerThread;
 
 namespace FuzzLink {
 
-// Made once, on the first call (offscreen platform, notices record-only).
+// Made once, on the first call (offscreen platform, notices record-only,
+// every server address in the rig's own settings one that no request can
+// reach), and torn down at exit before the leak check (FuzzExit.h).
 InitWidget& centralWidget();
 WorkerThread& worker();
 

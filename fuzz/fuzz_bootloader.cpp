@@ -12,6 +12,7 @@
 
 #include "BootloaderProtocol.h"
 #include "FuzzBootloaderInput.h"
+#include "FuzzExit.h"
 #include "Uploader.h"
 
 #include <QCoreApplication>
@@ -68,14 +69,25 @@ void check(bool ok)
 
 } // namespace
 
+namespace {
+QCoreApplication* g_app = nullptr;
+QTemporaryDir* g_settings = nullptr;
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Gone before the leak check at exit, the settings folder with them.
+    FuzzExit::atExit([] {
+        delete g_app;
+        g_app = nullptr;
+        delete g_settings;
+        g_settings = nullptr;
+    });
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
-    static QCoreApplication* app = new QCoreApplication(*argc, *argv);
-    (void)app;
+    g_app = new QCoreApplication(*argc, *argv);
     // The built-in keys: no settings of the user's.
-    static QTemporaryDir* settings = new QTemporaryDir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings->path());
+    g_settings = new QTemporaryDir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, g_settings->path());
     return 0;
 }
 

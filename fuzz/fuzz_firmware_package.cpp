@@ -4,11 +4,19 @@
 
 #include "Aes256.h"
 #include "FirmwarePackage.h"
+#include "FuzzExit.h"
 
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Nothing to tear down; no thread of its own may be left at exit either.
+    FuzzExit::atExit([] {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
