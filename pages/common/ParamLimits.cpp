@@ -62,7 +62,7 @@ const QHash<QString, Limit>& table()
             coded("FLTMODE5", flyModes),
             coded("FLTMODE6", flyModes),
             ranged("THR_DZ", 10, "%", kThrottleDeadZone),
-            wholeCodes("RC_FS_CONTINUE", kAnyWholeNumber), // 0 off, any other value on
+            wholeCodes("RC_FS_CONTINUE", kCodeRange), // 0 off, any other value on
             // flight-limits page
             ranged("PILOT_VELZ_UP", 100, "m/s", kClimbSpeed),
             ranged("PILOT_VELZ_DOWN", 100, "m/s", kDescentSpeed),
@@ -105,7 +105,7 @@ const QHash<QString, Limit>& table()
             ranged("ABPOINT_DIS", 100, "m", kAbSwath),
             ranged("ABPOINT_SPEED", 100, "m/s", kAbSpeed),
             // the U-turn: a float cut to a whole number, 0 off, any other on
-            ranged("WPNAV_ENABLE_U", 1, "", kAnyWholeNumber),
+            ranged("WPNAV_ENABLE_U", 1, "", kCodeRange),
             // geofence page
             // the fence mask: bits 0 and 1 shown, the others kept
             wholeCodes("FENCE_TYPE", Range{0, kLargestWholeCode}),
@@ -121,7 +121,7 @@ const QHash<QString, Limit>& table()
             coded("CH11_OPT", channelFunctions),
             coded("CH12_OPT", channelFunctions),
             // tools page: app-arming permission, 1 on, any other value off
-            wholeCodes("REG_ENABLE", kAnyWholeNumber),
+            wholeCodes("REG_ENABLE", kCodeRange),
         };
         QHash<QString, Limit> byName;
         for (const Limit& l : rows)

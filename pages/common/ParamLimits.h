@@ -60,11 +60,12 @@ constexpr Range kFenceRadius{20, 10000};
 
 // ---- the parameters ----------------------------------------------------
 
-// Codes shown for every whole number are taken up to 2^24 either way: the
-// link carries them as 32-bit floats, which hold every whole number up to
-// there and not all beyond.
+// Codes shown for every whole number are taken up to 2^24 either way (and
+// a value shown cut to such a code, within the same range): the link
+// carries them as 32-bit floats, which hold every whole number up to there
+// and not all beyond.
 constexpr double kLargestWholeCode = 16777216;
-constexpr Range kAnyWholeNumber{-kLargestWholeCode, kLargestWholeCode};
+constexpr Range kCodeRange{-kLargestWholeCode, kLargestWholeCode};
 
 struct Limit {
     QString parameter;

@@ -266,15 +266,18 @@ void TstFwRoads::cablePulledDuringFlash()
     std::unique_ptr<InitWidget> w;
     std::unique_ptr<UploaderDlg> dlg;
     QProgressBar* bar;
+    QLabel* note;
     if (dialog) {
         dlg.reset(new UploaderDlg);
         dlg->ui->pushButton_upload->setEnabled(true);
         bar = dlg->ui->progressBar_upload;
+        note = dlg->ui->label_upload_des;
         QTest::mouseClick(dlg->ui->pushButton_upload, Qt::LeftButton);
     } else {
         w.reset(connectedShell());
         QVERIFY(w->isConnected());
         bar = w->toolPage()->ui->progressBar_upload;
+        note = w->toolPage()->ui->label_upload_des;
         QTest::mouseClick(w->toolPage()->ui->pushButton_upload, Qt::LeftButton);
     }
     QTRY_VERIFY_WITH_TIMEOUT(road.boot.commands().contains(QStringLiteral("erase")) && bar->value() >= 5, 30000);
@@ -285,7 +288,9 @@ void TstFwRoads::cablePulledDuringFlash()
     // cannot fail it.
     const QString failed = dialog ? kDialogFailed : kToolsFailed;
     QTRY_VERIFY_WITH_TIMEOUT(road.noticed(failed), 60000);
+    // Neither road reports a success (the dialog shows it only in its note).
     QVERIFY(!road.noticed(kToolsOk));
+    QVERIFY(note->text() != QStringLiteral("升级成功"));
     if (dialog)
         QVERIFY(dlg->ui->pushButton_upload->isEnabled());
 }
